@@ -1,0 +1,54 @@
+# Entry points for people and CI. Each target installs what it is missing first.
+JOBS ?= 2
+FUZZ_SECONDS ?= 120
+
+.PHONY: test run sanitize fuzz bench screenshot package format
+
+test:
+	scripts/install-deps.sh build
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+
+run:
+	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+		echo "make run: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)."; exit 1; fi
+	scripts/install-deps.sh build
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target qelvaran
+	./build/default/app/qelvaran
+
+sanitize:
+	scripts/install-deps.sh build
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+fuzz:
+	scripts/install-deps.sh ci
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus
+	./build/fuzz/core/fuzz/reading_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 \
+		-print_final_stats=1 build/fuzz/corpus core/fuzz/corpus
+
+bench:
+	scripts/install-deps.sh build
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target reading_bench
+	./build/release/core/bench/reading_bench
+
+screenshot:
+	scripts/install-deps.sh screenshot
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target qelvaran
+	scripts/screenshot.sh build/default/app/qelvaran docs/window.png
+
+package:
+	scripts/install-deps.sh build
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack -G DEB
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i

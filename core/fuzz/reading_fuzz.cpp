@@ -1,0 +1,117 @@
+// Feeds arbitrary bytes, split at newlines into the day, month and year texts, to a
+// reading on plain slots and checks what the slots end with.
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "core/reading.h"
+#include "core/tables.h"
+
+namespace {
+
+using namespace qelvaran;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        fail(what);
+    }
+}
+
+bool isSignKey(std::string_view text) {
+    for (const SignRange& row : kSignTable) {
+        if (row.key == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isWeekdayKey(std::string_view text) {
+    for (const WeekdayRange& row : kWeekdayTable) {
+        if (row.key == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "0" to "9": the texts ninthRemainder can leave.
+bool isDigitText(std::string_view text) {
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+}
+
+bool isWhole(double x) {
+    return std::isfinite(x) && x == std::floor(x);
+}
+
+std::string_view nextField(std::string_view& rest) {
+    const auto end = rest.find('\n');
+    const std::string_view field = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    return field;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    const std::string_view dayText = nextField(rest);
+    const std::string_view monthText = nextField(rest);
+    const std::string_view yearText = nextField(rest);
+
+    OutputSlots slots;
+    ReadingState state;
+    performReading(dayText, monthText, yearText, slots, state);
+
+    const BirthDate& date = state.birthDate;
+    check(date.day == textToNumber(dayText) && date.month == textToNumber(monthText) &&
+              date.year == textToNumber(yearText),
+          "the birth date holds the three numbers");
+    const bool errorShown = slots.Label7.text() == kErrorText;
+    check(errorShown == (slots.Label7.fontSize() == kErrorFontSize), "40 points only for the joke");
+
+    if (!isValidBirthDate(date.day, date.month, date.year)) {
+        // The failure path: no slot changes, but the joke for a month outside 1 to 12.
+        const bool monthOutside = date.month < 1 || date.month > 12;
+        check(slots.Label4.text().empty() && slots.Label5.text().empty() &&
+                  slots.Label6.text().empty(),
+              "an invalid date assigns no key");
+        check(monthOutside ? errorShown : slots.Label7.text().empty(),
+              "the error display exactly for a month outside 1 to 12");
+        return 0;
+    }
+
+    if (isWhole(date.day) && isWhole(date.month) && isWhole(date.year)) {
+        namespace chr = std::chrono;
+        const int d = static_cast<int>(date.day);
+        const int m = static_cast<int>(date.month);
+        const int y = static_cast<int>(date.year);
+        const chr::year_month_day ymd{chr::year{y}, chr::month(unsigned(m)), chr::day(unsigned(d))};
+        check(ymd.ok(), "a valid date is a calendar date");
+        check(slots.Label6.text() == std::to_string(1 + (d + m + y - 1) % 9), "date number");
+        check(slots.Label7.text() == std::to_string(1 + (d - 1) % 9), "day number");
+        check(slots.Label4.text() == signOf(d, m), "sign");
+        const unsigned weekday = chr::weekday{chr::sys_days{ymd}}.c_encoding();
+        check(slots.Label5.text() == kWeekdayTable[weekday].key, "weekday");
+        return 0;
+    }
+
+    // A fractional date gets past validation only through the engine's own interface (the
+    // entry boxes are too short for one): each slot still holds nothing or a text of its kind.
+    check(slots.Label4.text().empty() || isSignKey(slots.Label4.text()), "sign slot");
+    check(slots.Label5.text().empty() || isWeekdayKey(slots.Label5.text()), "weekday slot");
+    check(isDigitText(slots.Label6.text()), "date number slot");
+    check(isDigitText(slots.Label7.text()) || errorShown, "day number slot");
+    return 0;
+}

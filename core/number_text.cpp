@@ -1,0 +1,120 @@
+#include "core/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+namespace qelvaran {
+namespace {
+
+// Arabic users type Arabic-Indic (U+0660..U+0669) or Extended Arabic-Indic, i.e. Persian,
+// digits (U+06F0..U+06F9). In UTF-8 each block is a fixed lead byte and ten trail bytes.
+struct DigitBlock {
+    unsigned char lead;
+    unsigned char firstTrail;
+};
+constexpr std::array<DigitBlock, 2> kDigitBlocks{{{0xD9, 0xA0}, {0xDB, 0xB0}}};
+
+struct Digit {
+    char ascii;
+    std::size_t length;  // bytes taken in the text
+};
+
+std::optional<Digit> digitAt(std::string_view text, std::size_t pos) {
+    const auto c = static_cast<unsigned char>(text[pos]);
+    if (c >= '0' && c <= '9') {
+        return Digit{static_cast<char>(c), 1};
+    }
+    if (pos + 1 >= text.size()) {
+        return std::nullopt;
+    }
+    const auto trail = static_cast<unsigned char>(text[pos + 1]);
+    for (const DigitBlock& block : kDigitBlocks) {
+        if (c == block.lead && trail >= block.firstTrail && trail < block.firstTrail + 10) {
+            return Digit{static_cast<char>('0' + (trail - block.firstTrail)), 2};
+        }
+    }
+    return std::nullopt;
+}
+
+// Appends the run of digits at text[pos] to out, folded to ASCII.
+std::size_t foldDigits(std::string_view text, std::size_t pos, std::string& out) {
+    while (pos < text.size()) {
+        const auto digit = digitAt(text, pos);
+        if (!digit) {
+            break;
+        }
+        out.push_back(digit->ascii);
+        pos += digit->length;
+    }
+    return pos;
+}
+
+}  // namespace
+
+double textToNumber(std::string_view text) {
+    std::size_t pos = 0;
+    // Leading blanks (spaces and tabs, as a pasted " 15" has) are skipped; a blank after
+    // the first character of the number ends it.
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
+        ++pos;
+    }
+    std::string folded;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        if (text[pos] == '-') {
+            folded.push_back('-');
+        }
+        ++pos;
+    }
+    const std::size_t integerStart = folded.size();
+    pos = foldDigits(text, pos, folded);
+    const std::size_t integerDigits = folded.size() - integerStart;
+    std::size_t fractionDigits = 0;
+    if (pos < text.size() && text[pos] == '.') {
+        folded.push_back('.');
+        const std::size_t fractionStart = folded.size();
+        foldDigits(text, pos + 1, folded);
+        fractionDigits = folded.size() - fractionStart;
+    }
+    if (integerDigits + fractionDigits == 0) {
+        return 0.0;
+    }
+
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(folded.data(), folded.data() + folded.size(), value,
+                                           std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large for a double, or too small to be told from zero.
+        const bool large =
+            folded.find_first_not_of('0', integerStart) < integerStart + integerDigits;
+        if (!large) {
+            return 0.0;
+        }
+        return integerStart > 0 ? -std::numeric_limits<double>::infinity()
+                                : std::numeric_limits<double>::infinity();
+    }
+    return ec == std::errc{} ? value + 0.0 : 0.0;  // + 0.0 turns -0 into 0
+}
+
+std::string decimalText(double value) {
+    if (value == 0.0) {
+        return "0";  // never "-0"
+    }
+    std::array<char, 400> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                std::chars_format::fixed);
+    if (result.ec != std::errc{}) {
+        // Only tiny non-integral values need more room in fixed notation.
+        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    }
+    return std::string(buffer.data(), result.ptr);
+}
+
+double intQuotient(double dividend, double divisor) {
+    return std::trunc(std::round(dividend) / std::round(divisor));
+}
+
+}  // namespace qelvaran

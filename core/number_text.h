@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qelvaran {
+
+// Reads the decimal number at the start of a UTF-8 text: blanks, an optional sign, digits
+// and an optional fraction after ".". Reading stops at the first character that cannot
+// continue the number; a text with no number at its start reads as 0.
+double textToNumber(std::string_view text);
+
+// Plain decimal text of a number: integral values without a decimal point, "-" only for
+// negative values. Non-integral values get the shortest text that reads back exactly.
+std::string decimalText(double value);
+
+// The integer quotient: both operands rounded to the nearest integer (halves away from
+// zero), then divided, the quotient truncated toward zero.
+double intQuotient(double dividend, double divisor);
+
+}  // namespace qelvaran

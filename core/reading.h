@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/output_slot.h"
+
+namespace qelvaran {
+
+struct BirthDate {
+    double day = 0;
+    double month = 0;
+    double year = 0;
+};
+
+// What a reading leaves behind at window level; the next reading overwrites it.
+struct ReadingState {
+    BirthDate birthDate;
+    double sum = 0;
+    double sumNinths = 0;
+    double sumWhole = 0;
+    double sumProduct = 0;  // after the weekday step: the adjusted year code
+};
+
+// Reads the three entry texts, validates the date and writes the four keys into the
+// slots in the order Label6, Label7, Label4, Label5. An invalid date changes no slot, or
+// shows the error display when its month is outside 1 to 12.
+void performReading(std::string_view dayText, std::string_view monthText, std::string_view yearText,
+                    OutputSlots& slots, ReadingState& state);
+
+bool isValidBirthDate(double day, double month, double year);
+
+// The sign key of a day and month, or nothing when no sign covers them.
+std::optional<std::string_view> signOf(double day, double month);
+
+struct NinthParts {
+    double ninths;
+    double whole;
+    double product;
+};
+
+// Assigns the number 1 to 9 of x (its digital root, for whole positive x) to the slot;
+// for x divisible by 9 the slot first receives "0", then "9".
+NinthParts ninthRemainder(double x, OutputSlot& slot);
+
+// The year's code in the 28-year cycle, or nothing for a year that no list holds.
+std::optional<double> yearCode(double year);
+
+// Assigns the weekday key of a valid date to Label5, or shows the error display. Returns
+// the adjusted year code, or nothing when the error display ended the reading.
+std::optional<double> weekdayOf(const BirthDate& date, OutputSlots& slots);
+
+void showErrorDisplay(OutputSlot& label7);
+
+}  // namespace qelvaran

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs, and nothing when all are present.
+#   install-deps.sh build       compilers, Qt, fonts, test tools (make test, make run)
+#   install-deps.sh ci          build, plus clang's fuzzer runtime
+#   install-deps.sh screenshot  build, plus a virtual X server and ImageMagick
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
+       qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-ui-core fonts-hosny-amiri
+       desktop-file-utils appstream dpkg-dev)
+packages=("${build[@]}")
+case "${1:-build}" in
+    build) ;;
+    ci) packages+=(clang libclang-rt-14-dev clang-format) ;;
+    screenshot) packages+=(xvfb xauth imagemagick) ;;
+    *) echo "usage: $0 [build|ci|screenshot]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
