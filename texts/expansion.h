@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/output_slot.h"
+
+// The change handlers of the four result labels: each replaces a key it recognises by
+// the key's paragraph.
+namespace qelvaran {
+
+// What Label7 shows instead of a paragraph that repeats Label6's.
+inline constexpr std::string_view kBlankMarker = "     ";
+inline constexpr double kParagraphFontSize = 14;
+
+void Label4_Change(OutputSlots& slots);
+void Label5_Change(OutputSlots& slots);
+void Label6_Change(OutputSlots& slots);
+void Label7_Change(OutputSlots& slots);
+
+// Installs the four handlers. The slots must outlive every later assignment.
+void connectKeyExpansion(OutputSlots& slots);
+
+}  // namespace qelvaran
