@@ -13,7 +13,16 @@ namespace {
 // Codes above this carry the leap mark.
 constexpr double kLeapThreshold = 100;
 
-constexpr std::array<int, 4> kThirtyDayMonths{4, 6, 9, 11};
+struct ThirtyDayMonth {
+    int month;
+    ValidityRule rule;
+};
+constexpr std::array<ThirtyDayMonth, 4> kThirtyDayMonths{{
+    {4, ValidityRule::AprilThirtyFirst},
+    {6, ValidityRule::JuneThirtyFirst},
+    {9, ValidityRule::SeptemberThirtyFirst},
+    {11, ValidityRule::NovemberThirtyFirst},
+}};
 
 bool isWhole(double x) {
     return std::isfinite(x) && x == std::floor(x);
@@ -63,20 +72,33 @@ std::optional<double> leapYearBranch(double code, double month, OutputSlots& slo
 
 }  // namespace
 
-bool isValidBirthDate(double day, double month, double year) {
-    if (day < 1 || day > 31 || month < 1 || month > 12 || year < 1900 || year > 2010) {
-        return false;
+ValidityRule brokenValidityRule(double day, double month, double year) {
+    if (day < 1 || day > 31) {
+        return ValidityRule::DayRange;
+    }
+    if (month < 1 || month > 12) {
+        return ValidityRule::MonthRange;
+    }
+    if (year < 1900 || year > 2010) {
+        return ValidityRule::YearRange;
     }
     if (month == 2 && day > 29) {
-        return false;
+        return ValidityRule::FebruaryDays;
     }
-    for (const int thirtyDays : kThirtyDayMonths) {
-        if (month == thirtyDays && day == 31) {
-            return false;
+    for (const ThirtyDayMonth& thirty : kThirtyDayMonths) {
+        if (month == thirty.month && day == 31) {
+            return thirty.rule;
         }
     }
     // Gregorian: 1900, though divisible by 4, was no leap year.
-    return !(month == 2 && day == 29 && !isLeapYear(year));
+    if (month == 2 && day == 29 && !isLeapYear(year)) {
+        return ValidityRule::LeapDay;
+    }
+    return ValidityRule::None;
+}
+
+bool isValidBirthDate(double day, double month, double year) {
+    return brokenValidityRule(day, month, year) == ValidityRule::None;
 }
 
 std::optional<std::string_view> signOf(double day, double month) {

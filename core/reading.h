@@ -28,6 +28,22 @@ struct ReadingState {
 void performReading(std::string_view dayText, std::string_view monthText, std::string_view yearText,
                     OutputSlots& slots, ReadingState& state);
 
+// The validity rules, in the order in which they are tested.
+enum class ValidityRule {
+    None,                  // the date is valid
+    DayRange,              // day outside 1 to 31
+    MonthRange,            // month outside 1 to 12
+    YearRange,             // year outside 1900 to 2010
+    FebruaryDays,          // February past its 29th
+    AprilThirtyFirst,      // 31 April
+    JuneThirtyFirst,       // 31 June
+    SeptemberThirtyFirst,  // 31 September
+    NovemberThirtyFirst,   // 31 November
+    LeapDay,               // 29 February of a common year
+};
+
+// The first rule the date breaks.
+ValidityRule brokenValidityRule(double day, double month, double year);
 bool isValidBirthDate(double day, double month, double year);
 
 // The sign key of a day and month, or nothing when no sign covers them.

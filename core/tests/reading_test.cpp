@@ -131,35 +131,39 @@ struct ValidityCase {
     double day;
     double month;
     double year;
-    bool valid;
+    ValidityRule broken;
 };
 
-TEST(IsValidBirthDate, RulesInOrder) {
+TEST(BrokenValidityRule, FirstRuleBrokenInOrder) {
+    using enum ValidityRule;
     const ValidityCase cases[] = {
-        {"FirstDay", 1, 1, 1900, true},
-        {"LastDay", 31, 12, 2010, true},
-        {"DayZero", 0, 1, 1990, false},
-        {"Day32", 32, 1, 1990, false},
-        {"Month13", 1, 13, 1990, false},
-        {"Year1899", 1, 1, 1899, false},
-        {"Year2011", 1, 1, 2011, false},
-        {"Feb30", 30, 2, 2000, false},
-        {"Apr31", 31, 4, 1990, false},
-        {"Jun31", 31, 6, 1990, false},
-        {"Sep31", 31, 9, 1990, false},
-        {"Nov31", 31, 11, 1990, false},
-        {"Apr30", 30, 4, 1990, true},
-        {"Jul31", 31, 7, 1990, true},
-        {"LeapDay1992", 29, 2, 1992, true},
-        {"LeapDay2000", 29, 2, 2000, true},
-        {"LeapDay1991", 29, 2, 1991, false},
-        {"LeapDay1900", 29, 2, 1900, false},
-        {"Feb28Of1900", 28, 2, 1900, true},
-        {"FractionalDayInRange", 30.5, 4, 1990, true},
-        {"FractionalYearLeapDay", 29, 2, 1992.5, false},
+        {"FirstDay", 1, 1, 1900, None},
+        {"LastDay", 31, 12, 2010, None},
+        {"DayZero", 0, 1, 1990, DayRange},
+        {"Day32", 32, 1, 1990, DayRange},
+        {"DayBeforeMonth", 0, 13, 1990, DayRange},
+        {"Month13", 1, 13, 1990, MonthRange},
+        {"MonthBeforeYear", 1, 0, 1800, MonthRange},
+        {"Year1899", 1, 1, 1899, YearRange},
+        {"Year2011", 1, 1, 2011, YearRange},
+        {"Feb30", 30, 2, 2000, FebruaryDays},
+        {"Apr31", 31, 4, 1990, AprilThirtyFirst},
+        {"Jun31", 31, 6, 1990, JuneThirtyFirst},
+        {"Sep31", 31, 9, 1990, SeptemberThirtyFirst},
+        {"Nov31", 31, 11, 1990, NovemberThirtyFirst},
+        {"Apr30", 30, 4, 1990, None},
+        {"Jul31", 31, 7, 1990, None},
+        {"LeapDay1992", 29, 2, 1992, None},
+        {"LeapDay2000", 29, 2, 2000, None},
+        {"LeapDay1991", 29, 2, 1991, LeapDay},
+        {"LeapDay1900", 29, 2, 1900, LeapDay},
+        {"Feb28Of1900", 28, 2, 1900, None},
+        {"FractionalDayInRange", 30.5, 4, 1990, None},
+        {"FractionalYearLeapDay", 29, 2, 1992.5, LeapDay},
     };
     for (const ValidityCase& c : cases) {
-        EXPECT_EQ(isValidBirthDate(c.day, c.month, c.year), c.valid) << c.name;
+        EXPECT_EQ(brokenValidityRule(c.day, c.month, c.year), c.broken) << c.name;
+        EXPECT_EQ(isValidBirthDate(c.day, c.month, c.year), c.broken == None) << c.name;
     }
 }
 

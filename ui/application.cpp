@@ -1,0 +1,33 @@
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "ui/artwork.h"
+
+namespace qelvaran::ui {
+
+void prepareApplication(QApplication& application) {
+    // One style everywhere: the fixed layout is measured against it.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::setApplicationName(QStringLiteral("qelvaran"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Qelvaran"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QGuiApplication::setWindowIcon(windowIcon());
+    installArabicTranslation(application);
+}
+
+bool installArabicTranslation(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace qelvaran::ui

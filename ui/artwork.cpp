@@ -1,0 +1,45 @@
+#include "ui/artwork.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <cstdint>
+
+namespace qelvaran::ui {
+
+QImage backgroundPicture() {
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+
+    QLinearGradient sky(0, 0, 0, kPictureHeight);
+    sky.setColorAt(0.0, QColor(0, 0, 0));
+    sky.setColorAt(0.45, QColor(14, 0, 26));
+    sky.setColorAt(1.0, QColor(40, 6, 62));
+    painter.fillRect(image.rect(), sky);
+
+    QRadialGradient glow(QPointF(150, 400), 300);
+    glow.setColorAt(0.0, QColor(72, 18, 104, 120));
+    glow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    painter.fillRect(image.rect(), glow);
+
+    // Dim stars from a fixed linear congruential sequence.
+    std::uint32_t seed = 19002010U;
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8;
+    };
+    for (int star = 0; star < 160; ++star) {
+        const auto x = static_cast<int>(next() % kPictureWidth);
+        const auto y = static_cast<int>(next() % kPictureHeight);
+        const auto light = static_cast<int>(50 + next() % 70);
+        painter.setPen(QColor(light, light * 4 / 5, light));
+        painter.drawPoint(x, y);
+    }
+    return image;
+}
+
+QIcon windowIcon() {
+    return QIcon(QStringLiteral(":/qelvaran/icons/qelvaran.xpm"));
+}
+
+}  // namespace qelvaran::ui

@@ -1,0 +1,300 @@
+#include "ui/form1.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+
+#include "texts/expansion.h"
+#include "ui/artwork.h"
+#include "ui/entry_box.h"
+#include "ui/fitting.h"
+#include "ui/layout.h"
+
+namespace qelvaran::ui {
+namespace {
+
+// The client area: the background picture at the top-left, black below it.
+class Canvas : public QWidget {
+  public:
+    explicit Canvas(QWidget* parent) : QWidget(parent), m_picture(backgroundPicture()) {
+        setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), kWindowBackground);
+        painter.drawImage(0, 0, m_picture);
+    }
+
+  private:
+    QImage m_picture;
+};
+
+const ControlSpec& specOf(std::string_view name) {
+    return *std::find_if(kControls.begin(), kControls.end(),
+                         [name](const ControlSpec& spec) { return spec.name == name; });
+}
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont boldFont(const FontSpec& spec) {
+    QStringList families;
+    for (const char* family : spec.families) {
+        families << QString::fromUtf8(family);
+    }
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(spec.points);
+    font.setBold(true);
+    return font;
+}
+
+void setTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+void defaultPresenter(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, qtText(kTitle), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // no icon anywhere in the box
+    box.exec();
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent), m_presentMessage(defaultPresenter), m_canvas(new Canvas(this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(qtText(kTitle));
+    setWindowIcon(windowIcon());
+    setLayoutDirection(Qt::RightToLeft);
+    // A close box, but no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    // The window's colours and font belong to its client area; the menu bar and the message
+    // boxes keep the desktop's.
+    QPalette palette = m_canvas->palette();
+    palette.setColor(QPalette::Window, kWindowBackground);
+    palette.setColor(QPalette::WindowText, kWindowForeground);
+    m_canvas->setPalette(palette);
+    m_canvas->setFont(boldFont(kWindowFont));
+    setCentralWidget(m_canvas);
+
+    connectKeyExpansion(m_slots);
+    Text1 = makeEntryBox("Text1");
+    Text2 = makeEntryBox("Text2");
+    Text3 = makeEntryBox("Text3");
+    Label1 = makeCaption("Label1");
+    Label2 = makeCaption("Label2");
+    Label3 = makeCaption("Label3");
+    Label4 = makeResultLabel("Label4", m_slots.Label4);
+    Label6 = makeResultLabel("Label6", m_slots.Label6);
+    Label5 = makeResultLabel("Label5", m_slots.Label5);
+    Label7 = makeResultLabel("Label7", m_slots.Label7);
+    Command1 = makeButton("Command1", &Form1::Command1_Click);
+    Command2 = makeButton("Command2", &Form1::Command2_Click);
+    Command3 = makeButton("Command3", &Form1::Command3_Click);
+
+    connect(Text1, &EntryBox::gotFocus, this, &Form1::Text1_GotFocus);
+    connect(Text2, &EntryBox::gotFocus, this, &Form1::Text2_GotFocus);
+    connect(Text3, &EntryBox::gotFocus, this, &Form1::Text3_GotFocus);
+
+    QWidget::setTabOrder(Text1, Text2);
+    QWidget::setTabOrder(Text2, Text3);
+    QWidget::setTabOrder(Text3, Command1);
+    QWidget::setTabOrder(Command1, Command2);
+    QWidget::setTabOrder(Command2, Command3);
+
+    buildMenu();
+    // The window keeps the size of its client area and menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Form1::~Form1() {
+    // The slots outlive the labels no longer: stop them from drawing into deleted widgets.
+    for (OutputSlot* slot : {&m_slots.Label4, &m_slots.Label5, &m_slots.Label6, &m_slots.Label7}) {
+        slot->setObserver(nullptr);
+    }
+}
+
+EntryBox* Form1::makeEntryBox(std::string_view name) {
+    const ControlSpec& spec = specOf(name);
+    auto* box = new EntryBox(m_canvas);
+    box->setObjectName(qtText(name));
+    box->setGeometry(pixelRect(spec.box));
+    box->setFont(boldFont(kEntryFont));
+    box->setMaxLength(spec.maxLength);
+    box->setPlaceholderText(QString(spec.maxLength, QLatin1Char('0')));
+    box->setToolTip(qtText(spec.text));
+    box->setAccessibleName(qtText(spec.text));
+    // Enter runs the reading, as the traits button does.
+    connect(box, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
+    return box;
+}
+
+FittingLabel* Form1::makeCaption(std::string_view name) {
+    const ControlSpec& spec = specOf(name);
+    auto* label = new FittingLabel(FittingLabel::Wrap::None, m_canvas);
+    label->setObjectName(qtText(name));
+    label->setGeometry(pixelRect(spec.box));
+    setTextColour(*label, QPalette::WindowText, kCaptionText);
+    label->setContent(qtText(spec.text), kWindowFont.points);
+    return label;
+}
+
+FittingLabel* Form1::makeResultLabel(std::string_view name, OutputSlot& slot) {
+    const ControlSpec& spec = specOf(name);
+    auto* label = new FittingLabel(FittingLabel::Wrap::Words, m_canvas);
+    label->setObjectName(qtText(name));
+    label->setGeometry(pixelRect(spec.box));
+    label->setFont(boldFont(kSlotFont));
+    setTextColour(*label, QPalette::WindowText, kSlotText);
+    // Paragraphs can be selected and copied; the label still stays out of the tab order.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const auto named =
+        std::find_if(kSlotNames.begin(), kSlotNames.end(),
+                     [name](const SlotName& slotName) { return slotName.name == name; });
+    label->setAccessibleName(qtText(named->accessibleName));
+
+    const auto show = [label, &slot] {
+        const QString text = QString::fromStdString(slot.text());
+        label->setContent(text, slot.fontSize());
+        label->setAccessibleDescription(text);
+    };
+    slot.setObserver(show);
+    show();
+    return label;
+}
+
+FittingButton* Form1::makeButton(std::string_view name, void (Form1::*handler)()) {
+    const ControlSpec& spec = specOf(name);
+    auto* button = new FittingButton(qtText(spec.text), kWindowFont.points, m_canvas);
+    button->setObjectName(qtText(name));
+    button->setGeometry(pixelRect(spec.box));
+    setTextColour(*button, QPalette::Button, kButtonBackground);
+    button->fitText();
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+void Form1::buildMenu() {
+    HELP = menuBar()->addMenu(qtText(kHelpMenu.caption));
+    HELP->setObjectName(qtText(kHelpMenu.name));
+    ABOUT = HELP->addMenu(qtText(kAboutMenu.caption));
+    ABOUT->setObjectName(qtText(kAboutMenu.name));
+    constexpr std::array<void (Form1::*)(), kHelpCommands.size()> handlers{
+        &Form1::PROGRAMME_Click, &Form1::EDITOR_Click, &Form1::METHOD_Click};
+    for (std::size_t i = 0; i < kHelpCommands.size(); ++i) {
+        QAction* action = ABOUT->addAction(qtText(kHelpCommands[i].caption));
+        action->setObjectName(qtText(kHelpCommands[i].name));
+        connect(action, &QAction::triggered, this, handlers[i]);
+    }
+}
+
+void Form1::setMessagePresenter(MessagePresenter presenter) {
+    m_presentMessage = std::move(presenter);
+}
+
+void Form1::showMessage(std::string_view text) {
+    m_presentMessage(this, qtText(text));
+}
+
+void Form1::start() {
+    Form_Load();
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    activateWindow();
+    Text1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form1::Form_Load() {
+    showMessage(kIntroductionMessage);
+}
+
+void Form1::clearResults() {
+    for (OutputSlot* slot : {&m_slots.Label4, &m_slots.Label6, &m_slots.Label7, &m_slots.Label5}) {
+        slot->assign("");
+    }
+}
+
+void Form1::Text1_GotFocus() {
+    clearResults();
+}
+void Form1::Text2_GotFocus() {
+    clearResults();
+}
+void Form1::Text3_GotFocus() {
+    clearResults();
+}
+
+void Form1::Command1_Click() {
+    performReading(Text1->text().toStdString(), Text2->text().toStdString(),
+                   Text3->text().toStdString(), m_slots, m_reading);
+    markEntryAtFault();
+}
+
+// An invalid date that shows no error display would leave the window silent: the box at
+// fault gets a red frame instead. A month outside 1 to 12 shows the error display.
+void Form1::markEntryAtFault() {
+    const BirthDate& date = m_reading.birthDate;
+    EntryBox* atFault = nullptr;
+    switch (brokenValidityRule(date.day, date.month, date.year)) {
+        case ValidityRule::None:
+        case ValidityRule::MonthRange:
+            break;
+        case ValidityRule::YearRange:
+            atFault = Text3;
+            break;
+        default:  // the day lies outside 1 to 31 or outside its month
+            atFault = Text1;
+            break;
+    }
+    for (EntryBox* box : {Text1, Text2, Text3}) {
+        box->setFaultMarked(box == atFault);
+    }
+}
+
+void Form1::Command2_Click() {
+    for (EntryBox* box : {Text1, Text2, Text3}) {
+        box->setText(QString());
+    }
+    m_slots.Label5.assign("");
+    // Moving the focus runs Text1_GotFocus; should Text1 hold the focus already (a click
+    // through assistive technology does not move it), run the handler all the same.
+    if (Text1->hasFocus()) {
+        Text1_GotFocus();
+    } else {
+        Text1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Form1::Command3_Click() {
+    close();
+}
+
+void Form1::PROGRAMME_Click() {
+    showMessage(kProgrammeMessage);
+}
+void Form1::EDITOR_Click() {
+    showMessage(kEditorMessage);
+}
+void Form1::METHOD_Click() {
+    showMessage(kMethodMessage);
+}
+
+}  // namespace qelvaran::ui

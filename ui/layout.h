@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QStringList>
+#include <array>
+#include <string_view>
+
+// What the window looks like: sizes in twips, colours, fonts and the texts of its controls.
+namespace qelvaran::ui {
+
+inline constexpr int kTwipsPerPixel = 15;  // 1440 twips an inch at 96 dots per inch
+
+struct Twips {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The only place that turns twips into pixels.
+constexpr int pixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+inline QRect pixelRect(Twips box) {
+    return {pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height)};
+}
+
+inline constexpr int kClientWidth = 8970;
+inline constexpr int kClientHeight = 7860;
+
+enum class ControlKind { Entry, Caption, Slot, Button };
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view text;  // tool tip of an entry box, caption of the others
+    Twips box;
+    int maxLength;  // entry boxes only
+};
+
+inline constexpr std::array<ControlSpec, 13> kControls{{
+    {"Text1", ControlKind::Entry, "اليوم", {7260, 120, 615, 750}, 2},
+    {"Text2", ControlKind::Entry, "الشهر", {4140, 120, 615, 750}, 2},
+    {"Text3", ControlKind::Entry, "السنة", {660, 120, 1095, 750}, 4},
+    {"Label1", ControlKind::Caption, "يوم الميلاد", {6480, 960, 2175, 735}, 0},
+    {"Label2", ControlKind::Caption, "شهر الميلاد", {3360, 960, 2175, 735}, 0},
+    {"Label3", ControlKind::Caption, "سنة الميلاد", {120, 960, 2175, 735}, 0},
+    {"Label4", ControlKind::Slot, "", {120, 1560, 8775, 1335}, 0},
+    {"Label6", ControlKind::Slot, "", {120, 3000, 8775, 1335}, 0},
+    {"Label5", ControlKind::Slot, "", {120, 4440, 8775, 975}, 0},
+    {"Label7", ControlKind::Slot, "", {120, 5520, 8775, 1335}, 0},
+    {"Command1", ControlKind::Button, "الصفات", {6720, 6960, 1695, 855}, 0},
+    {"Command2", ControlKind::Button, "إعادة", {3720, 6960, 1695, 855}, 0},
+    {"Command3", ControlKind::Button, "خروج", {360, 6960, 1695, 855}, 0},
+}};
+
+// Accessible names of the result labels, which have no caption of their own.
+struct SlotName {
+    std::string_view name;
+    std::string_view accessibleName;
+};
+inline constexpr std::array<SlotName, 4> kSlotNames{{
+    {"Label4", "صفات البرج"},
+    {"Label5", "صفات يوم الميلاد"},
+    {"Label6", "صفات رقم تاريخ الميلاد"},
+    {"Label7", "صفات رقم يوم الميلاد"},
+}};
+
+inline const QColor kWindowBackground{0, 0, 0};
+inline const QColor kWindowForeground{224, 224, 224};
+inline const QColor kEntryText{0, 0, 64};
+inline const QColor kEntryBackground{224, 224, 224};
+inline const QColor kCaptionText{255, 128, 0};
+inline const QColor kSlotText{255, 255, 0};
+inline const QColor kButtonBackground{224, 224, 224};
+inline const QColor kFaultFrame{230, 0, 0};
+
+struct FontSpec {
+    // The face the design names, then the substitutes Debian ships, best first.
+    std::array<const char*, 3> families;
+    double points;
+};
+inline constexpr FontSpec kWindowFont{{"Arabic Transparent", "Noto Sans Arabic UI", "Amiri"},
+                                      27.75};
+inline constexpr FontSpec kEntryFont{{"Traditional Arabic", "Noto Naskh Arabic UI", "Amiri"},
+                                     20.25};
+inline constexpr FontSpec kSlotFont{{"Arabic Transparent", "Noto Sans Arabic UI", "Amiri"}, 14.25};
+
+inline constexpr std::string_view kTitle = "Qelvaran";
+
+struct MenuSpec {
+    std::string_view name;
+    std::string_view caption;
+};
+inline constexpr MenuSpec kHelpMenu{"HELP", "مساعدة"};
+inline constexpr MenuSpec kAboutMenu{"ABOUT", "عن"};
+inline constexpr std::array<MenuSpec, 3> kHelpCommands{{
+    {"PROGRAMME", "البرنامج"},
+    {"EDITOR", "المعد"},
+    {"METHOD", "طريقة الأستخدام"},
+}};
+
+inline constexpr std::string_view kIntroductionMessage =
+    "  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لـذا يجب أعطاء تاريخ "
+    "الميلاد الحقيقى أى الذى تمت فيه الولادة و ليـس التاريخ الذى تم التسجيل فيه و إلا فإنك لن "
+    "تحصل على أى بيانات صحيـحة";
+inline constexpr std::string_view kProgrammeMessage =
+    "يقوم هذا البرنامج بتحديد الصفات لمواليد تاريخ الميلاد المحدد";
+inline constexpr std::string_view kEditorMessage = "مهندس \\ Dervallo .";
+inline constexpr std::string_view kMethodMessage =
+    "قم بوضع تاريخ الميلاد بالشكل المحدد ثم انقر على الصفات";
+
+// Accessible description of an entry box marked as the cause of an invalid date.
+inline constexpr std::string_view kFaultDescription = "قيمة غير صحيحة";
+
+}  // namespace qelvaran::ui
