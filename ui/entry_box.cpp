@@ -36,7 +36,7 @@ void EntryBox::setFaultMarked(bool marked) {
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    emit gotFocus();
+    Q_EMIT gotFocus();
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {

@@ -15,7 +15,7 @@ class EntryBox : public QLineEdit {
     void setFaultMarked(bool marked);
     bool isFaultMarked() const { return m_faultMarked; }
 
-  signals:
+  Q_SIGNALS:
     void gotFocus();
 
   protected:

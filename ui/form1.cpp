@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/tables.h"
 #include "texts/expansion.h"
 #include "ui/artwork.h"
 #include "ui/entry_box.h"
@@ -212,14 +213,19 @@ void Form1::showMessage(std::string_view text) {
 void Form1::start() {
     Form_Load();
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rect();
+    centreOnScreen();
+    show();
+    centreOnScreen();  // again, now that the frame around the window is known
+    activateWindow();
+    Text1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form1::centreOnScreen() {
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    show();
-    activateWindow();
-    Text1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Form1::Form_Load() {
@@ -249,11 +255,13 @@ void Form1::Command1_Click() {
 }
 
 // An invalid date that shows no error display would leave the window silent: the box at
-// fault gets a red frame instead. A month outside 1 to 12 shows the error display.
+// fault gets a red frame instead.
 void Form1::markEntryAtFault() {
     const BirthDate& date = m_reading.birthDate;
+    const bool errorDisplayed = m_slots.Label7.text() == kErrorText;
     EntryBox* atFault = nullptr;
-    switch (brokenValidityRule(date.day, date.month, date.year)) {
+    switch (errorDisplayed ? ValidityRule::None
+                           : brokenValidityRule(date.day, date.month, date.year)) {
         case ValidityRule::None:
         case ValidityRule::MonthRange:
             break;

@@ -31,7 +31,8 @@ class Form1 : public QMainWindow {
     // Shows the introduction, then the window, centred, with the focus in Text1.
     void start();
     void setMessagePresenter(MessagePresenter presenter);
-    const OutputSlots& outputSlots() const { return m_slots; }
+    // The result labels show these slots: assigning a slot shows its text.
+    OutputSlots& outputSlots() { return m_slots; }
 
     void Form_Load();
     void Text1_GotFocus();
@@ -50,6 +51,7 @@ class Form1 : public QMainWindow {
     FittingLabel* makeResultLabel(std::string_view name, OutputSlot& slot);
     FittingButton* makeButton(std::string_view name, void (Form1::*handler)());
     void buildMenu();
+    void centreOnScreen();
     void clearResults();
     void markEntryAtFault();
     void showMessage(std::string_view text);

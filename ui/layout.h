@@ -81,11 +81,15 @@ struct FontSpec {
     std::array<const char*, 3> families;
     double points;
 };
-inline constexpr FontSpec kWindowFont{{"Arabic Transparent", "Noto Sans Arabic UI", "Amiri"},
-                                      27.75};
+// Noto Naskh Arabic UI stands in for both faces: of the Arabic fonts Debian ships, it lets the
+// longest paragraphs fit their labels at the largest sizes (its compact line height matters
+// more than its width).
+inline constexpr FontSpec kWindowFont{
+    {"Arabic Transparent", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"}, 27.75};
 inline constexpr FontSpec kEntryFont{{"Traditional Arabic", "Noto Naskh Arabic UI", "Amiri"},
                                      20.25};
-inline constexpr FontSpec kSlotFont{{"Arabic Transparent", "Noto Sans Arabic UI", "Amiri"}, 14.25};
+inline constexpr FontSpec kSlotFont{
+    {"Arabic Transparent", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"}, 14.25};
 
 inline constexpr std::string_view kTitle = "Qelvaran";
 

@@ -1,0 +1,132 @@
+#include "text_fit_test.h"
+
+#include <QImage>
+#include <QtTest>
+#include <algorithm>
+#include <map>
+
+#include "core/reading.h"
+#include "texts/catalogue.h"
+#include "window_support.h"
+
+using qelvaran::ui::FittingLabel;
+
+namespace {
+
+// The ink of the label's text, laid out by a plain label of the same settings with room to
+// spare: what would be drawn were the label not cut off.
+QRect inkOf(const FittingLabel& shown) {
+    QLabel probe;
+    probe.setTextFormat(Qt::PlainText);
+    probe.setWordWrap(shown.wordWrap());
+    probe.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
+    probe.setLayoutDirection(shown.layoutDirection());
+    probe.setTextInteractionFlags(shown.textInteractionFlags());
+    probe.setFont(shown.font());
+    probe.setText(shown.text());
+    probe.resize(shown.wordWrap() ? shown.width() : 4 * shown.width(), 4 * shown.height() + 400);
+    QImage image(probe.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    probe.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+void expectWhollyInside(const FittingLabel& label) {
+    QVERIFY2(label.textFits(), qPrintable(label.objectName() + ": " + label.text()));
+    QVERIFY(label.drawnPointSize() <= label.nominalPointSize());
+    const QRect ink = inkOf(label);
+    QVERIFY(ink.isValid());
+    QVERIFY2(ink.bottom() < label.height() && ink.width() <= label.width(),
+             qPrintable(QStringLiteral("%1 at %2 pt: ink %3x%4 in %5x%6")
+                            .arg(label.objectName())
+                            .arg(label.drawnPointSize())
+                            .arg(ink.width())
+                            .arg(ink.bottom() + 1)
+                            .arg(label.width())
+                            .arg(label.height())));
+}
+
+}  // namespace
+
+void TextFitTest::everyParagraphFitsItsLabel() {
+    StartedWindow window;
+    qelvaran::OutputSlots& slots = window.form->outputSlots();
+    std::map<QString, double> smallest;
+    const auto check = [&](const char* labelName, const QString& kind) {
+        const FittingLabel& label = *window.label(labelName);
+        expectWhollyInside(label);
+        const double drawn = label.drawnPointSize();
+        smallest.try_emplace(kind, drawn);
+        smallest[kind] = std::min(smallest[kind], drawn);
+    };
+
+    for (const qelvaran::Paragraph& row : qelvaran::signParagraphs()) {
+        slots.Label4.assign(std::string(row.key));
+        QCOMPARE(window.label("Label4")->text(), fromUtf8(row.text));
+        check("Label4", "sign");
+    }
+    for (const qelvaran::Paragraph& row : qelvaran::weekdayParagraphs()) {
+        slots.Label5.assign(std::string(row.key));
+        QCOMPARE(window.label("Label5")->text(), fromUtf8(row.text));
+        check("Label5", "weekday");
+    }
+    for (const qelvaran::Paragraph& row : qelvaran::numberParagraphs()) {
+        slots.Label6.assign(std::string(row.key));
+        check("Label6", "number of the date");
+        slots.Label6.assign("");
+        slots.Label7.assign(std::string(row.key));
+        QCOMPARE(window.label("Label7")->text(), fromUtf8(row.text));
+        check("Label7", "number of the day");
+    }
+    for (const auto& [kind, points] : smallest) {
+        qInfo("smallest drawn size, %s: %.2f pt", qPrintable(kind), points);
+    }
+}
+
+void TextFitTest::errorDisplayFits() {
+    StartedWindow window;
+    qelvaran::showErrorDisplay(window.form->outputSlots().Label7);
+    const FittingLabel& label = *window.label("Label7");
+    QCOMPARE(label.nominalPointSize(), 40.0);
+    expectWhollyInside(label);
+    qInfo("error display drawn at %.2f pt", label.drawnPointSize());
+}
+
+void TextFitTest::captionsAndButtonsFit() {
+    StartedWindow window;
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        const FittingLabel& caption = *window.label(name);
+        expectWhollyInside(caption);
+        qInfo("%s drawn at %.2f pt", name, caption.drawnPointSize());
+    }
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        const qelvaran::ui::FittingButton& button = *window.button(name);
+        QVERIFY(button.textFits());
+        QVERIFY(button.drawnPointSize() <= button.nominalPointSize());
+        QVERIFY(button.fontMetrics().horizontalAdvance(button.text()) < button.width());
+        qInfo("%s drawn at %.2f pt", name, button.drawnPointSize());
+    }
+}
+
+void TextFitTest::fittingKeepsTheNominalSizeWhenTheTextFits() {
+    StartedWindow window;
+    window.form->outputSlots().Label4.assign("قصير");
+    QCOMPARE(window.label("Label4")->drawnPointSize(), 14.25);
+    // A label that only just fits at a size does not fit a quarter point above it.
+    window.form->outputSlots().Label4.assign(std::string(qelvaran::signParagraph("الجوزاء")));
+    FittingLabel& label = *window.label("Label4");
+    const double drawn = label.drawnPointSize();
+    QVERIFY(drawn < 14.25);
+    QFont larger = label.font();
+    larger.setPointSizeF(drawn + 0.25);
+    label.setFont(larger);
+    QVERIFY(!label.textFits());
+}

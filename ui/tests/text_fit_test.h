@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void everyParagraphFitsItsLabel();
+    void errorDisplayFits();
+    void captionsAndButtonsFit();
+    void fittingKeepsTheNominalSizeWhenTheTextFits();
+};

@@ -1,0 +1,207 @@
+#include "window_layout_test.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "window_support.h"
+
+void WindowLayoutTest::windowHasFixedClientAreaTitleAndCloseBoxOnly() {
+    StartedWindow window;
+    QVERIFY(window.active);
+    qelvaran::ui::Form1& form = *window.form;
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Qelvaran"));
+    QCOMPARE(form.centralWidget()->size(), QSize(598, 524));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.layoutDirection(), Qt::RightToLeft);
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+    QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+    // Centred on the screen.
+    const QRect screen = form.screen()->availableGeometry();
+    const QPoint centre = form.frameGeometry().center();
+    QVERIFY2(
+        qAbs(centre.x() - screen.center().x()) <= 1 && qAbs(centre.y() - screen.center().y()) <= 1,
+        qPrintable(QStringLiteral("window %1,%2 %3x%4 on screen %5x%6")
+                       .arg(form.x())
+                       .arg(form.y())
+                       .arg(form.width())
+                       .arg(form.height())
+                       .arg(screen.width())
+                       .arg(screen.height())));
+}
+
+void WindowLayoutTest::controlsHaveTheirNamesPlacesAndTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");  // tool tip of a box, caption of the others
+    QTest::newRow("Text1") << "Text1" << QRect(484, 8, 41, 50) << "اليوم";
+    QTest::newRow("Text2") << "Text2" << QRect(276, 8, 41, 50) << "الشهر";
+    QTest::newRow("Text3") << "Text3" << QRect(44, 8, 73, 50) << "السنة";
+    QTest::newRow("Label1") << "Label1" << QRect(432, 64, 145, 49) << "يوم الميلاد";
+    QTest::newRow("Label2") << "Label2" << QRect(224, 64, 145, 49) << "شهر الميلاد";
+    QTest::newRow("Label3") << "Label3" << QRect(8, 64, 145, 49) << "سنة الميلاد";
+    QTest::newRow("Label4") << "Label4" << QRect(8, 104, 585, 89) << "";
+    QTest::newRow("Label6") << "Label6" << QRect(8, 200, 585, 89) << "";
+    QTest::newRow("Label5") << "Label5" << QRect(8, 296, 585, 65) << "";
+    QTest::newRow("Label7") << "Label7" << QRect(8, 368, 585, 89) << "     ";
+    QTest::newRow("Command1") << "Command1" << QRect(448, 464, 113, 57) << "الصفات";
+    QTest::newRow("Command2") << "Command2" << QRect(248, 464, 113, 57) << "إعادة";
+    QTest::newRow("Command3") << "Command3" << QRect(24, 464, 113, 57) << "خروج";
+}
+
+void WindowLayoutTest::controlsHaveTheirNamesPlacesAndTexts() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    StartedWindow window;
+    auto* widget = window.form->centralWidget()->findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->geometry(), place);
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        QCOMPARE(box->toolTip(), text);
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), text);  // Label7 holds the blank after the first clearing
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
+        QCOMPARE(label->layoutDirection(), Qt::RightToLeft);
+    } else {
+        QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
+    }
+}
+
+void WindowLayoutTest::controlsHaveTheirColoursAndFonts() {
+    StartedWindow window;
+    const auto family = [](const QWidget* widget) { return QFontInfo(widget->font()).family(); };
+    const QStringList transparentFaces{"Arabic Transparent", "Noto Naskh Arabic UI"};
+    const QStringList traditionalFaces{"Traditional Arabic", "Noto Naskh Arabic UI"};
+
+    for (const char* name : {"Label4", "Label5", "Label6", "Label7"}) {
+        const qelvaran::ui::FittingLabel* slot = window.label(name);
+        QCOMPARE(slot->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QCOMPARE(slot->nominalPointSize(), 14.25);
+        QVERIFY(slot->font().bold());
+        QVERIFY2(transparentFaces.contains(family(slot)), qPrintable(family(slot)));
+        QVERIFY(slot->wordWrap());
+        QVERIFY(!slot->autoFillBackground());
+    }
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        const qelvaran::ui::FittingLabel* caption = window.label(name);
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+        QCOMPARE(caption->nominalPointSize(), 27.75);
+        QVERIFY(caption->font().bold());
+        QVERIFY2(transparentFaces.contains(family(caption)), qPrintable(family(caption)));
+    }
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        const qelvaran::ui::FittingButton* button = window.button(name);
+        QCOMPARE(button->palette().color(QPalette::Button), QColor(224, 224, 224));
+        QCOMPARE(button->nominalPointSize(), 27.75);
+        QVERIFY(button->font().bold());
+    }
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        QLineEdit* box = window.entry(name);
+        QCOMPARE(box->font().pointSizeF(), 20.25);
+        QVERIFY(box->font().bold());
+        QVERIFY2(traditionalFaces.contains(family(box)), qPrintable(family(box)));
+        // Dark blue digits on light grey, as drawn.
+        const QImage image = box->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 4), QColor(224, 224, 224));
+    }
+    const QPalette client = window.form->centralWidget()->palette();
+    QCOMPARE(client.color(QPalette::Window), QColor(0, 0, 0));
+    QCOMPARE(client.color(QPalette::WindowText), QColor(224, 224, 224));
+}
+
+void WindowLayoutTest::entryBoxesLimitTheirLength_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("day") << "Text1"
+                         << "123"
+                         << "12";
+    QTest::newRow("month") << "Text2"
+                           << "123"
+                           << "12";
+    QTest::newRow("year") << "Text3"
+                          << "19901"
+                          << "1990";
+    QTest::newRow("arabic-indic year") << "Text3"
+                                       << "١٩٩٠١"
+                                       << "١٩٩٠";
+}
+
+void WindowLayoutTest::entryBoxesLimitTheirLength() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    StartedWindow window;
+    QLineEdit* box = window.entry(qPrintable(name));
+    typeInto(box, typed);
+    QCOMPARE(box->text(), kept);
+}
+
+void WindowLayoutTest::entryBoxesStartEmptyWithPlaceholders() {
+    StartedWindow window;
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Text1", "00"}, {"Text2", "00"}, {"Text3", "0000"}};
+    for (const auto& [name, placeholder] : boxes) {
+        QCOMPARE(window.entry(name)->text(), QString());
+        QCOMPARE(window.entry(name)->placeholderText(), QString::fromLatin1(placeholder));
+    }
+}
+
+void WindowLayoutTest::tabOrderSkipsTheLabels() {
+    StartedWindow window;
+    QVERIFY(window.active);
+    QCOMPARE(QApplication::focusWidget(), window.entry("Text1"));
+    QStringList order;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Text2", "Text3", "Command1", "Command2", "Command3", "Text1"}));
+    for (const char* name : {"Label1", "Label4", "Label5", "Label6", "Label7"}) {
+        QVERIFY(!(window.label(name)->focusPolicy() & Qt::TabFocus));
+    }
+}
+
+void WindowLayoutTest::menuTreeHasNoShortcuts() {
+    StartedWindow window;
+    const QList<QAction*> top = window.form->menuBar()->actions();
+    QCOMPARE(top.size(), 1);
+    QMenu* help = top.first()->menu();
+    QCOMPARE(help->objectName(), QStringLiteral("HELP"));
+    QCOMPARE(help->title(), QStringLiteral("مساعدة"));
+    QCOMPARE(help->actions().size(), 1);
+    QMenu* about = help->actions().first()->menu();
+    QCOMPARE(about->objectName(), QStringLiteral("ABOUT"));
+    QCOMPARE(about->title(), QStringLiteral("عن"));
+    QStringList names;
+    QStringList captions;
+    for (const QAction* action : about->actions()) {
+        names << action->objectName();
+        captions << action->text();
+        QVERIFY(action->shortcut().isEmpty());
+        QVERIFY(!action->text().contains(QLatin1Char('&')));
+    }
+    QCOMPARE(names, (QStringList{"PROGRAMME", "EDITOR", "METHOD"}));
+    QCOMPARE(captions, (QStringList{"البرنامج", "المعد", "طريقة الأستخدام"}));
+    QVERIFY(!help->title().contains(QLatin1Char('&')) && !about->title().contains('&'));
+}
+
+void WindowLayoutTest::selectionStaysVisibleWhenTheFocusLeaves() {
+    StartedWindow window;
+    QVERIFY(window.active);
+    QLineEdit* day = window.entry("Text1");
+    typeInto(day, QStringLiteral("15"));
+    day->selectAll();
+    QTest::keyClick(day, Qt::Key_Tab);
+    QVERIFY(!day->hasFocus());
+    QCOMPARE(day->selectedText(), QStringLiteral("15"));
+}
