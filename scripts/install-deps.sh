@@ -12,7 +12,7 @@ packages=("${build[@]}")
 case "${1:-build}" in
     build) ;;
     ci) packages+=(clang libclang-rt-14-dev clang-format) ;;
-    screenshot) packages+=(xvfb xauth imagemagick) ;;
+    screenshot) packages+=(xvfb xauth x11-utils xdotool imagemagick) ;;
     *) echo "usage: $0 [build|ci|screenshot]" >&2; exit 2 ;;
 esac
 
