@@ -29,7 +29,7 @@ double applyFittingFont(QWidget& widget, double nominal, const std::function<boo
     return low / 4.0;
 }
 
-FittingLabel::FittingLabel(Wrap wrap, QWidget* parent) : QLabel(parent), m_wrap(wrap) {
+FittingLabel::FittingLabel(Wrap wrap, QWidget* parent) : FittingText(parent), m_wrap(wrap) {
     setTextFormat(Qt::PlainText);
     setWordWrap(wrap == Wrap::Words);
     setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
@@ -37,7 +37,7 @@ FittingLabel::FittingLabel(Wrap wrap, QWidget* parent) : QLabel(parent), m_wrap(
 }
 
 void FittingLabel::setContent(const QString& text, double nominalPoints) {
-    m_nominal = nominalPoints;
+    setNominalPointSize(nominalPoints);
     setText(text);
     fitText();
 }
@@ -51,19 +51,10 @@ bool FittingLabel::textFits() const {
     return needed.width() <= width() && needed.height() <= height();
 }
 
-void FittingLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    fitText();
-}
-
-void FittingLabel::fitText() {
-    if (m_nominal > 0) {
-        applyFittingFont(*this, m_nominal, [this] { return textFits(); });
-    }
-}
-
 FittingButton::FittingButton(const QString& text, double nominalPoints, QWidget* parent)
-    : QPushButton(text, parent), m_nominal(nominalPoints) {}
+    : FittingText(text, parent) {
+    setNominalPointSize(nominalPoints);
+}
 
 bool FittingButton::textFits() const {
     QStyleOptionButton option;
@@ -71,15 +62,6 @@ bool FittingButton::textFits() const {
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text());
     const QSize needed = style()->sizeFromContents(QStyle::CT_PushButton, &option, textSize, this);
     return needed.width() <= width() && needed.height() <= height();
-}
-
-void FittingButton::resizeEvent(QResizeEvent* event) {
-    QPushButton::resizeEvent(event);
-    fitText();
-}
-
-void FittingButton::fitText() {
-    applyFittingFont(*this, m_nominal, [this] { return textFits(); });
 }
 
 }  // namespace qelvaran::ui

@@ -12,7 +12,36 @@ namespace qelvaran::ui {
 // fits() holds, and returns that size. Falls back to one point when nothing fits.
 double applyFittingFont(QWidget& widget, double nominal, const std::function<bool()>& fits);
 
-class FittingLabel : public QLabel {
+// What the fitting label and button share: the nominal size, and fitting anew after every
+// change of text or size.
+template <typename Widget>
+class FittingText : public Widget {
+  public:
+    using Widget::Widget;
+
+    double nominalPointSize() const { return m_nominal; }
+    double drawnPointSize() const { return this->font().pointSizeF(); }
+    // Whether the text, at the size drawn, lies wholly inside the control.
+    virtual bool textFits() const = 0;
+    // Chooses the drawn size anew.
+    void fitText() {
+        if (m_nominal > 0) {
+            applyFittingFont(*this, m_nominal, [this] { return textFits(); });
+        }
+    }
+
+  protected:
+    void setNominalPointSize(double points) { m_nominal = points; }
+    void resizeEvent(QResizeEvent* event) override {
+        Widget::resizeEvent(event);
+        fitText();
+    }
+
+  private:
+    double m_nominal = 0;
+};
+
+class FittingLabel : public FittingText<QLabel> {
   public:
     enum class Wrap { Words, None };
 
@@ -20,35 +49,17 @@ class FittingLabel : public QLabel {
 
     // Shows the text with the given nominal point size.
     void setContent(const QString& text, double nominalPoints);
-    double nominalPointSize() const { return m_nominal; }
-    double drawnPointSize() const { return font().pointSizeF(); }
-    // Whether the text, at the size drawn, lies wholly inside the label.
-    bool textFits() const;
-    // Chooses the drawn size anew, as after a change of text or size.
-    void fitText();
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool textFits() const override;
 
   private:
     Wrap m_wrap;
-    double m_nominal = 0;
 };
 
-class FittingButton : public QPushButton {
+class FittingButton : public FittingText<QPushButton> {
   public:
     FittingButton(const QString& text, double nominalPoints, QWidget* parent);
 
-    double nominalPointSize() const { return m_nominal; }
-    double drawnPointSize() const { return font().pointSizeF(); }
-    bool textFits() const;
-    void fitText();
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    double m_nominal;
+    bool textFits() const override;
 };
 
 }  // namespace qelvaran::ui
