@@ -121,13 +121,6 @@ Form1::Form1(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-Form1::~Form1() {
-    // The slots outlive the labels no longer: stop them from drawing into deleted widgets.
-    for (OutputSlot* slot : {&m_slots.Label4, &m_slots.Label5, &m_slots.Label6, &m_slots.Label7}) {
-        slot->setObserver(nullptr);
-    }
-}
-
 EntryBox* Form1::makeEntryBox(std::string_view name) {
     const ControlSpec& spec = specOf(name);
     auto* box = new EntryBox(m_canvas);

@@ -26,7 +26,6 @@ class Form1 : public QMainWindow {
     using MessagePresenter = std::function<void(QWidget* parent, const QString& text)>;
 
     explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
 
     // Shows the introduction, then the window, centred, with the focus in Text1.
     void start();
