@@ -23,10 +23,10 @@ QImage backgroundPicture() {
     painter.fillRect(image.rect(), glow);
 
     // Dim stars from a fixed linear congruential sequence.
-    std::uint32_t seed = 19002010U;
-    const auto next = [&seed] {
-        seed = seed * 1664525U + 1013904223U;
-        return seed >> 8;
+    std::uint32_t state = 19002010U;
+    const auto next = [&state] {
+        state = state * 1664525U + 1013904223U;
+        return state >> 8;
     };
     for (int star = 0; star < 160; ++star) {
         const auto x = static_cast<int>(next() % kPictureWidth);

@@ -38,23 +38,23 @@ class Canvas : public QWidget {
     QImage m_picture;
 };
 
-const ControlSpec& specOf(std::string_view name) {
+const ControlLayout& layoutOf(std::string_view name) {
     return *std::find_if(kControls.begin(), kControls.end(),
-                         [name](const ControlSpec& spec) { return spec.name == name; });
+                         [name](const ControlLayout& control) { return control.name == name; });
 }
 
 QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont boldFont(const FontSpec& spec) {
+QFont boldFont(const FontChoice& choice) {
     QStringList families;
-    for (const char* family : spec.families) {
+    for (const char* family : choice.families) {
         families << QString::fromUtf8(family);
     }
     QFont font;
     font.setFamilies(families);
-    font.setPointSizeF(spec.points);
+    font.setPointSizeF(choice.points);
     font.setBold(true);
     return font;
 }
@@ -122,35 +122,35 @@ Form1::Form1(QWidget* parent)
 }
 
 EntryBox* Form1::makeEntryBox(std::string_view name) {
-    const ControlSpec& spec = specOf(name);
+    const ControlLayout& control = layoutOf(name);
     auto* box = new EntryBox(m_canvas);
     box->setObjectName(qtText(name));
-    box->setGeometry(pixelRect(spec.box));
+    box->setGeometry(pixelRect(control.box));
     box->setFont(boldFont(kEntryFont));
-    box->setMaxLength(spec.maxLength);
-    box->setPlaceholderText(QString(spec.maxLength, QLatin1Char('0')));
-    box->setToolTip(qtText(spec.text));
-    box->setAccessibleName(qtText(spec.text));
+    box->setMaxLength(control.maxLength);
+    box->setPlaceholderText(QString(control.maxLength, QLatin1Char('0')));
+    box->setToolTip(qtText(control.text));
+    box->setAccessibleName(qtText(control.text));
     // Enter runs the reading, as the traits button does.
     connect(box, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     return box;
 }
 
 FittingLabel* Form1::makeCaption(std::string_view name) {
-    const ControlSpec& spec = specOf(name);
+    const ControlLayout& control = layoutOf(name);
     auto* label = new FittingLabel(FittingLabel::Wrap::None, m_canvas);
     label->setObjectName(qtText(name));
-    label->setGeometry(pixelRect(spec.box));
+    label->setGeometry(pixelRect(control.box));
     setTextColour(*label, QPalette::WindowText, kCaptionText);
-    label->setContent(qtText(spec.text), kWindowFont.points);
+    label->setContent(qtText(control.text), kWindowFont.points);
     return label;
 }
 
 FittingLabel* Form1::makeResultLabel(std::string_view name, OutputSlot& slot) {
-    const ControlSpec& spec = specOf(name);
+    const ControlLayout& control = layoutOf(name);
     auto* label = new FittingLabel(FittingLabel::Wrap::Words, m_canvas);
     label->setObjectName(qtText(name));
-    label->setGeometry(pixelRect(spec.box));
+    label->setGeometry(pixelRect(control.box));
     label->setFont(boldFont(kSlotFont));
     setTextColour(*label, QPalette::WindowText, kSlotText);
     // Paragraphs can be selected and copied; the label still stays out of the tab order.
@@ -171,10 +171,10 @@ FittingLabel* Form1::makeResultLabel(std::string_view name, OutputSlot& slot) {
 }
 
 FittingButton* Form1::makeButton(std::string_view name, void (Form1::*handler)()) {
-    const ControlSpec& spec = specOf(name);
-    auto* button = new FittingButton(qtText(spec.text), kWindowFont.points, m_canvas);
+    const ControlLayout& control = layoutOf(name);
+    auto* button = new FittingButton(qtText(control.text), kWindowFont.points, m_canvas);
     button->setObjectName(qtText(name));
-    button->setGeometry(pixelRect(spec.box));
+    button->setGeometry(pixelRect(control.box));
     setTextColour(*button, QPalette::Button, kButtonBackground);
     button->fitText();
     connect(button, &QPushButton::clicked, this, handler);

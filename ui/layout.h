@@ -31,7 +31,7 @@ inline constexpr int kClientHeight = 7860;
 
 enum class ControlKind { Entry, Caption, Slot, Button };
 
-struct ControlSpec {
+struct ControlLayout {
     std::string_view name;
     ControlKind kind;
     std::string_view text;  // tool tip of an entry box, caption of the others
@@ -39,7 +39,7 @@ struct ControlSpec {
     int maxLength;  // entry boxes only
 };
 
-inline constexpr std::array<ControlSpec, 13> kControls{{
+inline constexpr std::array<ControlLayout, 13> kControls{{
     {"Text1", ControlKind::Entry, "اليوم", {7260, 120, 615, 750}, 2},
     {"Text2", ControlKind::Entry, "الشهر", {4140, 120, 615, 750}, 2},
     {"Text3", ControlKind::Entry, "السنة", {660, 120, 1095, 750}, 4},
@@ -76,7 +76,7 @@ inline const QColor kSlotText{255, 255, 0};
 inline const QColor kButtonBackground{224, 224, 224};
 inline const QColor kFaultFrame{230, 0, 0};
 
-struct FontSpec {
+struct FontChoice {
     // The face the design names, then the substitutes Debian ships, best first.
     std::array<const char*, 3> families;
     double points;
@@ -84,22 +84,22 @@ struct FontSpec {
 // Noto Naskh Arabic UI stands in for both faces: of the Arabic fonts Debian ships, it lets the
 // longest paragraphs fit their labels at the largest sizes (its compact line height matters
 // more than its width).
-inline constexpr FontSpec kWindowFont{
+inline constexpr FontChoice kWindowFont{
     {"Arabic Transparent", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"}, 27.75};
-inline constexpr FontSpec kEntryFont{{"Traditional Arabic", "Noto Naskh Arabic UI", "Amiri"},
-                                     20.25};
-inline constexpr FontSpec kSlotFont{
+inline constexpr FontChoice kEntryFont{{"Traditional Arabic", "Noto Naskh Arabic UI", "Amiri"},
+                                       20.25};
+inline constexpr FontChoice kSlotFont{
     {"Arabic Transparent", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"}, 14.25};
 
 inline constexpr std::string_view kTitle = "Qelvaran";
 
-struct MenuSpec {
+struct MenuItem {
     std::string_view name;
     std::string_view caption;
 };
-inline constexpr MenuSpec kHelpMenu{"HELP", "مساعدة"};
-inline constexpr MenuSpec kAboutMenu{"ABOUT", "عن"};
-inline constexpr std::array<MenuSpec, 3> kHelpCommands{{
+inline constexpr MenuItem kHelpMenu{"HELP", "مساعدة"};
+inline constexpr MenuItem kAboutMenu{"ABOUT", "عن"};
+inline constexpr std::array<MenuItem, 3> kHelpCommands{{
     {"PROGRAMME", "البرنامج"},
     {"EDITOR", "المعد"},
     {"METHOD", "طريقة الأستخدام"},
