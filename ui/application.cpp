@@ -8,6 +8,20 @@
 #include "ui/artwork.h"
 
 namespace qelvaran::ui {
+namespace {
+
+// Qt's own Arabic texts (OK buttons, context menus), when they are installed.
+void installArabicTranslation(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace
 
 void prepareApplication(QApplication& application) {
     // One style everywhere: the fixed layout is measured against it.
@@ -18,16 +32,6 @@ void prepareApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QGuiApplication::setWindowIcon(windowIcon());
     installArabicTranslation(application);
-}
-
-bool installArabicTranslation(QCoreApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace qelvaran::ui

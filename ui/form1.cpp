@@ -155,10 +155,7 @@ FittingLabel* Form1::makeResultLabel(std::string_view name, OutputSlot& slot) {
     setTextColour(*label, QPalette::WindowText, kSlotText);
     // Paragraphs can be selected and copied; the label still stays out of the tab order.
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const auto named =
-        std::find_if(kSlotNames.begin(), kSlotNames.end(),
-                     [name](const SlotName& slotName) { return slotName.name == name; });
-    label->setAccessibleName(qtText(named->accessibleName));
+    label->setAccessibleName(qtText(control.text));
 
     const auto show = [label, &slot] {
         const QString text = QString::fromStdString(slot.text());

@@ -29,42 +29,29 @@ inline QRect pixelRect(Twips box) {
 inline constexpr int kClientWidth = 8970;
 inline constexpr int kClientHeight = 7860;
 
-enum class ControlKind { Entry, Caption, Slot, Button };
-
 struct ControlLayout {
     std::string_view name;
-    ControlKind kind;
-    std::string_view text;  // tool tip of an entry box, caption of the others
+    // Tool tip of an entry box, accessible name of a result label (which has no caption of
+    // its own), caption of the others.
+    std::string_view text;
     Twips box;
     int maxLength;  // entry boxes only
 };
 
 inline constexpr std::array<ControlLayout, 13> kControls{{
-    {"Text1", ControlKind::Entry, "اليوم", {7260, 120, 615, 750}, 2},
-    {"Text2", ControlKind::Entry, "الشهر", {4140, 120, 615, 750}, 2},
-    {"Text3", ControlKind::Entry, "السنة", {660, 120, 1095, 750}, 4},
-    {"Label1", ControlKind::Caption, "يوم الميلاد", {6480, 960, 2175, 735}, 0},
-    {"Label2", ControlKind::Caption, "شهر الميلاد", {3360, 960, 2175, 735}, 0},
-    {"Label3", ControlKind::Caption, "سنة الميلاد", {120, 960, 2175, 735}, 0},
-    {"Label4", ControlKind::Slot, "", {120, 1560, 8775, 1335}, 0},
-    {"Label6", ControlKind::Slot, "", {120, 3000, 8775, 1335}, 0},
-    {"Label5", ControlKind::Slot, "", {120, 4440, 8775, 975}, 0},
-    {"Label7", ControlKind::Slot, "", {120, 5520, 8775, 1335}, 0},
-    {"Command1", ControlKind::Button, "الصفات", {6720, 6960, 1695, 855}, 0},
-    {"Command2", ControlKind::Button, "إعادة", {3720, 6960, 1695, 855}, 0},
-    {"Command3", ControlKind::Button, "خروج", {360, 6960, 1695, 855}, 0},
-}};
-
-// Accessible names of the result labels, which have no caption of their own.
-struct SlotName {
-    std::string_view name;
-    std::string_view accessibleName;
-};
-inline constexpr std::array<SlotName, 4> kSlotNames{{
-    {"Label4", "صفات البرج"},
-    {"Label5", "صفات يوم الميلاد"},
-    {"Label6", "صفات رقم تاريخ الميلاد"},
-    {"Label7", "صفات رقم يوم الميلاد"},
+    {"Text1", "اليوم", {7260, 120, 615, 750}, 2},
+    {"Text2", "الشهر", {4140, 120, 615, 750}, 2},
+    {"Text3", "السنة", {660, 120, 1095, 750}, 4},
+    {"Label1", "يوم الميلاد", {6480, 960, 2175, 735}, 0},
+    {"Label2", "شهر الميلاد", {3360, 960, 2175, 735}, 0},
+    {"Label3", "سنة الميلاد", {120, 960, 2175, 735}, 0},
+    {"Label4", "صفات البرج", {120, 1560, 8775, 1335}, 0},
+    {"Label6", "صفات رقم تاريخ الميلاد", {120, 3000, 8775, 1335}, 0},
+    {"Label5", "صفات يوم الميلاد", {120, 4440, 8775, 975}, 0},
+    {"Label7", "صفات رقم يوم الميلاد", {120, 5520, 8775, 1335}, 0},
+    {"Command1", "الصفات", {6720, 6960, 1695, 855}, 0},
+    {"Command2", "إعادة", {3720, 6960, 1695, 855}, 0},
+    {"Command3", "خروج", {360, 6960, 1695, 855}, 0},
 }};
 
 inline const QColor kWindowBackground{0, 0, 0};
