@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/reading.h"
 #include "core/tables.h"
+#include "texts/expansion.h"
 
 namespace qelvaran {
 namespace {
@@ -398,6 +402,124 @@ TEST(Catalogue, TablesFollowTheOrderTheLabelsTestKeysIn) {
                                              "الخميس", "الجمعة"}));
     EXPECT_EQ(keysOf(numberParagraphs()),
               (std::vector<std::string_view>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+// Signs ruled by a planet name it in one common closing sentence.
+TEST(Catalogue, PlanetSentencesTakeTheCommonForm) {
+    struct Ruled {
+        const char* sign;
+        const char* planet;
+    };
+    // clang-format off
+    constexpr std::array<Ruled, 7> ruled{{
+        {"الحمل",   "المريخ"},
+        {"الجوزاء", "عطارد"},
+        {"السرطان", "الزهرة"},
+        {"العذراء", "عطارد"},
+        {"القوس",   "المشترى"},
+        {"الدلو",   "الزهرة"},
+        {"الحوت",   "نبتون"},
+    }};
+    // clang-format on
+    std::set<std::string_view> withPlanet;
+    for (const Ruled& row : ruled) {
+        const std::string_view text = signParagraph(row.sign);
+        EXPECT_TRUE(text.ends_with(" . و كوكبك الحاكم هو " + std::string(row.planet) + " ."))
+            << row.sign;
+        withPlanet.insert(row.sign);
+    }
+    for (const Paragraph& row : signParagraphs()) {
+        if (!withPlanet.contains(row.key)) {
+            EXPECT_EQ(countOf(row.text, "كوكبك"), 0U) << row.key;
+        }
+    }
+}
+
+using Words = std::array<std::string, 4>;
+
+// The runs of four words of a text; words end at blanks and at the marks . ، ؛ [ ].
+std::set<Words> fourWordRuns(std::string_view text) {
+    std::string plain(text);
+    for (const std::string_view mark : {".", "،", "؛", "[", "]"}) {
+        for (auto pos = plain.find(mark); pos != std::string::npos; pos = plain.find(mark, pos)) {
+            plain.replace(pos, mark.size(), std::string(mark.size(), ' '));
+        }
+    }
+    std::vector<std::string> words;
+    for (std::size_t pos = plain.find_first_not_of(' '); pos != std::string::npos;) {
+        const std::size_t end = std::min(plain.find(' ', pos), plain.size());
+        words.push_back(plain.substr(pos, end - pos));
+        pos = plain.find_first_not_of(' ', end);
+    }
+    std::set<Words> runs;
+    for (std::size_t i = 0; i + 4 <= words.size(); ++i) {
+        runs.insert({words[i], words[i + 1], words[i + 2], words[i + 3]});
+    }
+    return runs;
+}
+
+// Two paragraphs on one screen share no run of four words, but for the set formulas: runs
+// that three or more paragraphs of one kind share (colours, planets, friends, openings).
+TEST(Catalogue, ParagraphsShownTogetherShareNoPhrase) {
+    std::map<std::string_view, std::set<Words>> runsOf;
+    std::set<Words> formulas;
+    for (const auto table : {signParagraphs(), weekdayParagraphs(), numberParagraphs()}) {
+        std::map<Words, int> paragraphsWith;
+        for (const Paragraph& row : table) {
+            runsOf[row.text] = fourWordRuns(row.text);
+            for (const Words& run : runsOf[row.text]) {
+                if (++paragraphsWith[run] == 3) {
+                    formulas.insert(run);
+                }
+            }
+        }
+    }
+
+    // Every screen a valid date shows, as the engine and the labels make it.
+    OutputSlots slots;
+    connectKeyExpansion(slots);
+    ReadingState state;
+    std::set<std::array<std::string, 4>> screens;
+    for (int year = 1900; year <= 2010; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                if (!isValidBirthDate(day, month, year)) {
+                    continue;
+                }
+                for (OutputSlot* slot :
+                     {&slots.Label4, &slots.Label6, &slots.Label7, &slots.Label5}) {
+                    slot->assign("");
+                }
+                performReading(std::to_string(day), std::to_string(month), std::to_string(year),
+                               slots, state);
+                screens.insert({slots.Label4.text(), slots.Label6.text(), slots.Label5.text(),
+                                slots.Label7.text()});
+            }
+        }
+    }
+    ASSERT_GT(screens.size(), 1000U);
+
+    std::set<std::pair<std::string_view, std::string_view>> checked;
+    for (const auto& screen : screens) {
+        for (std::size_t i = 0; i < screen.size(); ++i) {
+            for (std::size_t j = i + 1; j < screen.size(); ++j) {
+                const auto first = runsOf.find(screen[i]);
+                const auto second = runsOf.find(screen[j]);
+                if (first == runsOf.end() || second == runsOf.end()) {
+                    ASSERT_EQ(j, 3U) << "only the day's paragraph may be left blank";
+                    continue;
+                }
+                if (!checked.insert({first->first, second->first}).second) {
+                    continue;
+                }
+                for (const Words& run : first->second) {
+                    EXPECT_FALSE(second->second.contains(run) && !formulas.contains(run))
+                        << "shared: " << run[0] << ' ' << run[1] << ' ' << run[2] << ' ' << run[3];
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked.size(), 250U);
 }
 
 }  // namespace
