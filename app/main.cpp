@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
+    qelvaran::ui::avoidSessionBusAutolaunch();
     QApplication application(argc, argv);
     qelvaran::ui::prepareApplication(application);
     qelvaran::ui::Form1 form;

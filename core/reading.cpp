@@ -169,12 +169,16 @@ void performReading(std::string_view dayText, std::string_view monthText, std::s
                     OutputSlots& slots, ReadingState& state) {
     state.birthDate = {textToNumber(dayText), textToNumber(monthText), textToNumber(yearText)};
     const BirthDate& date = state.birthDate;
+    state.brokenRule = brokenValidityRule(date.day, date.month, date.year);
+    state.errorDisplayed = false;
 
-    if (!isValidBirthDate(date.day, date.month, date.year)) {
+    if (state.brokenRule != ValidityRule::None) {
         // An invalid date runs the weekday step's leap-year branch with an empty (zero)
         // year code: a month outside 1 to 12 shows the error display there. No weekday is
         // ever named for an invalid date, not even for a day beyond two digits.
-        if (const auto adjusted = leapYearBranch(0, date.month, slots)) {
+        const auto adjusted = leapYearBranch(0, date.month, slots);
+        state.errorDisplayed = !adjusted;
+        if (adjusted) {
             state.sumProduct = *adjusted;
         }
         return;
@@ -192,7 +196,9 @@ void performReading(std::string_view dayText, std::string_view monthText, std::s
         slots.Label4.assign(std::string(*sign));
     }
 
-    if (const auto adjusted = weekdayOf(date, slots)) {
+    const auto adjusted = weekdayOf(date, slots);
+    state.errorDisplayed = !adjusted;
+    if (adjusted) {
         state.sumProduct = *adjusted;
     }
 }

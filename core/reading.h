@@ -13,21 +13,6 @@ struct BirthDate {
     double year = 0;
 };
 
-// What a reading leaves behind at window level; the next reading overwrites it.
-struct ReadingState {
-    BirthDate birthDate;
-    double sum = 0;
-    double sumNinths = 0;
-    double sumWhole = 0;
-    double sumProduct = 0;  // after the weekday step: the adjusted year code
-};
-
-// Reads the three entry texts, validates the date and writes the four keys into the
-// slots in the order Label6, Label7, Label4, Label5. An invalid date changes no slot, or
-// shows the error display when its month is outside 1 to 12.
-void performReading(std::string_view dayText, std::string_view monthText, std::string_view yearText,
-                    OutputSlots& slots, ReadingState& state);
-
 // The validity rules, in the order in which they are tested.
 enum class ValidityRule {
     None,                  // the date is valid
@@ -41,6 +26,25 @@ enum class ValidityRule {
     NovemberThirtyFirst,   // 31 November
     LeapDay,               // 29 February of a common year
 };
+
+// What a reading leaves behind at window level; the next reading overwrites it. The sums are
+// kept although the window reads none of them: they are the engine's account of a reading,
+// which its callers and tests may inspect.
+struct ReadingState {
+    BirthDate birthDate;
+    ValidityRule brokenRule = ValidityRule::None;  // the first rule the date broke
+    bool errorDisplayed = false;                   // the reading ended in the error display
+    double sum = 0;
+    double sumNinths = 0;
+    double sumWhole = 0;
+    double sumProduct = 0;  // after the weekday step: the adjusted year code
+};
+
+// Reads the three entry texts, validates the date and writes the four keys into the
+// slots in the order Label6, Label7, Label4, Label5. An invalid date changes no slot, or
+// shows the error display when its month is outside 1 to 12.
+void performReading(std::string_view dayText, std::string_view monthText, std::string_view yearText,
+                    OutputSlots& slots, ReadingState& state);
 
 // The first rule the date breaks.
 ValidityRule brokenValidityRule(double day, double month, double year);

@@ -7,6 +7,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
        qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-ui-core fonts-hosny-amiri
+       fonts-dejavu-core
        desktop-file-utils appstream dpkg-dev)
 packages=("${build[@]}")
 case "${1:-build}" in

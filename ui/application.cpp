@@ -23,6 +23,12 @@ void installArabicTranslation(QCoreApplication& application) {
 
 }  // namespace
 
+void avoidSessionBusAutolaunch() {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+}
+
 void prepareApplication(QApplication& application) {
     // One style everywhere: the fixed layout is measured against it.
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -30,7 +36,7 @@ void prepareApplication(QApplication& application) {
     QCoreApplication::setApplicationName(QStringLiteral("qelvaran"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Qelvaran"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-    QGuiApplication::setWindowIcon(windowIcon());
+    QGuiApplication::setWindowIcon(applicationIcon());
     installArabicTranslation(application);
 }
 

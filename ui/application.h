@@ -6,6 +6,10 @@ namespace qelvaran::ui {
 
 inline constexpr const char* kApplicationId = "org.qelvaran.Qelvaran";
 
+// Without a session bus, Qt's accessibility bridge would autolaunch one that outlives the
+// program. Call before the application object exists: with no bus given, none is started.
+void avoidSessionBusAutolaunch();
+
 // Style, reading direction, names and translation of the whole program.
 void prepareApplication(QApplication& application);
 

@@ -38,7 +38,7 @@ QImage backgroundPicture() {
     return image;
 }
 
-QIcon windowIcon() {
+QIcon applicationIcon() {
     return QIcon(QStringLiteral(":/qelvaran/icons/qelvaran.xpm"));
 }
 

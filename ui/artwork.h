@@ -13,6 +13,6 @@ inline constexpr int kPictureHeight = 450;
 QImage backgroundPicture();
 
 // The 32 x 32, 16-colour window icon.
-QIcon windowIcon();
+QIcon applicationIcon();
 
 }  // namespace qelvaran::ui

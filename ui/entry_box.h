@@ -2,20 +2,38 @@
 
 #include <QLineEdit>
 
+#include "ui/fitting.h"
+
 namespace qelvaran::ui {
 
-// An entry box of the date: reports each time it receives the focus, keeps its selection
-// visible without the focus, and can be marked as the cause of an invalid date.
-class EntryBox : public QLineEdit {
+// What an entry box keeps of a text typed or pasted into it: the format characters no one
+// can see are dropped anywhere, blanks and line breaks at both ends and a leading plus sign
+// are dropped, and at most `limit` code points remain. A blank between two digits, letters
+// and other visible characters stay. `cursor` follows the text; when the text is too long,
+// what was just inserted before the cursor gives way first, as a box with a maximum length
+// refuses the keys that would overfill it.
+QString cleanedEntryText(const QString& text, int& cursor, int limit);
+
+// An entry box of the date: reports each time the user or the program moves the focus into
+// it, keeps its selection visible without the focus, holds at most `limit` characters, draws
+// its digits at a size at which the widest text it can hold fits, and can be marked as the
+// cause of an invalid date.
+class EntryBox : public FittingText<QLineEdit> {
     Q_OBJECT
 
   public:
-    explicit EntryBox(QWidget* parent);
+    EntryBox(int limit, double nominalPoints, QWidget* parent);
 
+    int limit() const { return m_limit; }
     void setFaultMarked(bool marked);
     bool isFaultMarked() const { return m_faultMarked; }
+    // Whether `limit` zeros, the widest text the box can hold, fit inside the frame of a
+    // marked box, the thicker of the two.
+    bool textFits() const override;
 
   Q_SIGNALS:
+    // Not raised when the focus only comes back: the window activated again, or a menu, a
+    // popup or a message closed.
     void gotFocus();
 
   protected:
@@ -23,6 +41,7 @@ class EntryBox : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    int m_limit;
     bool m_faultMarked = false;
 };
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/tables.h"
 #include "texts/expansion.h"
 #include "ui/artwork.h"
 #include "ui/entry_box.h"
@@ -65,8 +64,29 @@ void setTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colo
     widget.setPalette(palette);
 }
 
+// A message box that opens centred over its window, or on the screen while the window is not
+// shown yet. Qt places a dialog before a message box has its final size, and a desktop
+// without a window manager's placement then shows it off-centre.
+class CentredMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QWidget* over = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+        QRect frame = frameGeometry();
+        if (over != nullptr && over->isVisible()) {
+            frame.moveCenter(over->frameGeometry().center());
+        } else if (const QScreen* screen = this->screen()) {
+            frame.moveCenter(screen->availableGeometry().center());
+        }
+        move(frame.topLeft());
+    }
+};
+
 void defaultPresenter(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, qtText(kTitle), text, QMessageBox::Ok, parent);
+    CentredMessageBox box(QMessageBox::NoIcon, qtText(kTitle), text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // no icon anywhere in the box
     box.exec();
 }
@@ -77,7 +97,7 @@ Form1::Form1(QWidget* parent)
     : QMainWindow(parent), m_presentMessage(defaultPresenter), m_canvas(new Canvas(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qtText(kTitle));
-    setWindowIcon(windowIcon());
+    setWindowIcon(applicationIcon());
     setLayoutDirection(Qt::RightToLeft);
     // A close box, but no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -92,6 +112,8 @@ Form1::Form1(QWidget* parent)
     setCentralWidget(m_canvas);
 
     connectKeyExpansion(m_slots);
+    // Created in the order of the layout table: the order of the children and of the
+    // accessibility tree.
     Text1 = makeEntryBox("Text1");
     Text2 = makeEntryBox("Text2");
     Text3 = makeEntryBox("Text3");
@@ -123,16 +145,22 @@ Form1::Form1(QWidget* parent)
 
 EntryBox* Form1::makeEntryBox(std::string_view name) {
     const ControlLayout& control = layoutOf(name);
-    auto* box = new EntryBox(m_canvas);
+    auto* box = new EntryBox(control.maxLength, kEntryFont.points, m_canvas);
     box->setObjectName(qtText(name));
-    box->setGeometry(pixelRect(control.box));
     box->setFont(boldFont(kEntryFont));
-    box->setMaxLength(control.maxLength);
+    box->setGeometry(pixelRect(control.box));
+    box->fitText();
     box->setPlaceholderText(QString(control.maxLength, QLatin1Char('0')));
     box->setToolTip(qtText(control.text));
     box->setAccessibleName(qtText(control.text));
-    // Enter runs the reading, as the traits button does.
-    connect(box, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
+    // Enter runs the reading, as the traits button does; the focus stays in the box, so the
+    // labels are cleared here as a focus on the box would clear them.
+    connect(box, &QLineEdit::returnPressed, this, [this] {
+        clearResults();
+        Command1_Click();
+    });
+    // The labels never show a reading beside a date that no longer matches it.
+    connect(box, &QLineEdit::textEdited, this, &Form1::clearResults);
     return box;
 }
 
@@ -208,6 +236,9 @@ void Form1::start() {
     centreOnScreen();  // again, now that the frame around the window is known
     activateWindow();
     Text1->setFocus(Qt::ActiveWindowFocusReason);
+    // Focus that comes with the window is no move of the user's, and the box ignores it; the
+    // window starts from a clean slate all the same.
+    Text1_GotFocus();
 }
 
 void Form1::centreOnScreen() {
@@ -247,11 +278,8 @@ void Form1::Command1_Click() {
 // An invalid date that shows no error display would leave the window silent: the box at
 // fault gets a red frame instead.
 void Form1::markEntryAtFault() {
-    const BirthDate& date = m_reading.birthDate;
-    const bool errorDisplayed = m_slots.Label7.text() == kErrorText;
     EntryBox* atFault = nullptr;
-    switch (errorDisplayed ? ValidityRule::None
-                           : brokenValidityRule(date.day, date.month, date.year)) {
+    switch (m_reading.errorDisplayed ? ValidityRule::None : m_reading.brokenRule) {
         case ValidityRule::None:
         case ValidityRule::MonthRange:
             break;
@@ -270,6 +298,7 @@ void Form1::markEntryAtFault() {
 void Form1::Command2_Click() {
     for (EntryBox* box : {Text1, Text2, Text3}) {
         box->setText(QString());
+        box->setFaultMarked(false);  // an empty box emits no change that would unmark it
     }
     m_slots.Label5.assign("");
     // Moving the focus runs Text1_GotFocus; should Text1 hold the focus already (a click

@@ -126,6 +126,41 @@ TEST(PerformReading, LeavesTheWindowLevelReals) {
     EXPECT_EQ(state.birthDate.month, 13);
 }
 
+struct OutcomeCase {
+    const char* name;
+    const char* day;
+    const char* month;
+    const char* year;
+    ValidityRule broken;
+    bool errorDisplayed;
+};
+
+// The state tells the window what happened without a second look at the date or the labels.
+TEST(PerformReading, RecordsTheBrokenRuleAndTheErrorDisplay) {
+    using enum ValidityRule;
+    // clang-format off
+    const OutcomeCase cases[] = {
+        {"Valid",        "15", "6",  "1990", None,             false},
+        {"DayZero",      "0",  "6",  "1990", DayRange,         false},
+        {"MonthThirteen","15", "13", "1990", MonthRange,       true},
+        {"EmptyBoxes",   "",   "",   "",     DayRange,         true},
+        {"Year2011",     "15", "6",  "2011", YearRange,        false},
+        {"April31",      "31", "4",  "1990", AprilThirtyFirst, false},
+        {"Leap1900",     "29", "2",  "1900", LeapDay,          false},
+    };
+    // clang-format on
+    testing::RecordingSlots rec;
+    ReadingState state;
+    for (const OutcomeCase& c : cases) {
+        // Each reading overwrites what the one before it recorded.
+        performReading(c.day, c.month, c.year, rec.slots, state);
+        EXPECT_EQ(state.brokenRule, c.broken) << c.name;
+        EXPECT_EQ(state.errorDisplayed, c.errorDisplayed) << c.name;
+        EXPECT_EQ(state.errorDisplayed, rec.slots.Label7.text() == kErrorText) << c.name;
+        rec.slots.Label7.assign("");
+    }
+}
+
 struct ValidityCase {
     const char* name;
     double day;

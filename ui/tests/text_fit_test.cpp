@@ -1,6 +1,7 @@
 #include "text_fit_test.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -37,6 +38,32 @@ QRect inkOf(const FittingLabel& shown) {
         }
     }
     return ink;
+}
+
+// The columns and rows that hold ink darker than the background, in an image of one text.
+QRect darkInk(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The text drawn in the font with room to spare, dark on light.
+QRect freeInk(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 40, metrics.height() + 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(20, 20 + metrics.ascent(), text);
+    painter.end();
+    return darkInk(image);
 }
 
 void expectWhollyInside(const FittingLabel& label) {
@@ -111,7 +138,15 @@ void TextFitTest::captionsAndButtonsFit() {
         const qelvaran::ui::FittingButton& button = *window.button(name);
         QVERIFY(button.textFits());
         QVERIFY(button.drawnPointSize() <= button.nominalPointSize());
-        QVERIFY(button.fontMetrics().horizontalAdvance(button.text()) < button.width());
+        // Measured apart from the button: the text's ink clears the button's frame.
+        const QRect ink = freeInk(button.text(), button.font());
+        QVERIFY2(ink.width() <= button.width() - 8 && ink.height() <= button.height() - 8,
+                 qPrintable(QStringLiteral("%1: ink %2x%3 in %4x%5")
+                                .arg(name)
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(button.width())
+                                .arg(button.height())));
         qInfo("%s drawn at %.2f pt", name, button.drawnPointSize());
     }
 }
@@ -129,4 +164,37 @@ void TextFitTest::fittingKeepsTheNominalSizeWhenTheTextFits() {
     larger.setPointSizeF(drawn + 0.25);
     label.setFont(larger);
     QVERIFY(!label.textFits());
+}
+
+// The widest text a box can hold is drawn whole: its ink in the box, marked or not, is the
+// ink of the same text drawn with room to spare.
+void TextFitTest::entryBoxesShowTheirWidestText() {
+    StartedWindow window;
+    window.button("Command1")->setFocus();  // no text cursor in the pictures
+    const std::pair<const char*, QString> boxes[] = {
+        {"Text1", "00"}, {"Text2", "00"}, {"Text3", "0000"}};
+    for (const auto& [name, widest] : boxes) {
+        qelvaran::ui::EntryBox& box = *window.box(name);
+        box.setText(widest);
+        const double drawn = box.font().pointSizeF();
+        const QRect free = freeInk(widest, box.font());
+        for (const bool marked : {false, true}) {
+            box.setFaultMarked(marked);
+            const QImage image = box.grab().toImage();
+            // The frame is drawn too: count only the ink inside it.
+            const QRect inside = image.rect().adjusted(4, 4, -4, -4);
+            const QRect ink = darkInk(image.copy(inside));
+            QVERIFY2(
+                ink.width() == free.width(),
+                qPrintable(QStringLiteral("%1 at %2 pt, marked %3: ink %4 px wide, whole text %5")
+                               .arg(name)
+                               .arg(drawn)
+                               .arg(marked)
+                               .arg(ink.width())
+                               .arg(free.width())));
+            QVERIFY(ink.left() > 0 && ink.right() < inside.width() - 1);
+        }
+        qInfo("%s drawn at %.2f pt", name, drawn);
+        box.setFaultMarked(false);
+    }
 }

@@ -10,4 +10,5 @@ class TextFitTest : public QObject {
     void errorDisplayFits();
     void captionsAndButtonsFit();
     void fittingKeepsTheNominalSizeWhenTheTextFits();
+    void entryBoxesShowTheirWidestText();
 };

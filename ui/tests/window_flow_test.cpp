@@ -3,18 +3,24 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
 #include <QtTest>
 
-#include "core/tables.h"
-#include "texts/expansion.h"
+#include "ui/application.h"
 #include "ui/entry_box.h"
 #include "ui/layout.h"
 #include "window_support.h"
 
 namespace {
 
-const QString kBlank = fromUtf8(qelvaran::kBlankMarker);
+const QString kBlank = QStringLiteral("     ");
+const QString kErrorText = QStringLiteral("إحنا هنستهبل");
 
 struct Reading {
     const char* sign;
@@ -44,7 +50,11 @@ const Reading kMidJune1990{"الجوزاء", "الجمعة", "4", "6"};
 void WindowFlowTest::introductionComesBeforeTheWindow() {
     StartedWindow window;
     QVERIFY(!window.messages.isEmpty());
-    QCOMPARE(window.messages.first(), fromUtf8(qelvaran::ui::kIntroductionMessage));
+    QCOMPARE(window.messages.first(),
+             QStringLiteral("  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لـذا "
+                            "يجب أعطاء تاريخ الميلاد الحقيقى أى الذى تمت فيه الولادة و ليـس "
+                            "التاريخ الذى تم التسجيل فيه و إلا فإنك لن تحصل على أى بيانات "
+                            "صحيـحة"));
     QVERIFY(window.messages.first().startsWith(QStringLiteral("  ")));
     QVERIFY(!window.visibleAtFirstMessage);
     QVERIFY(window.form->isVisible());
@@ -134,7 +144,7 @@ void WindowFlowTest::resetEmptiesTheBoxesAndClears() {
 void WindowFlowTest::errorDisplayStaysAtFortyPointsUntilTheNextReading() {
     StartedWindow window;
     window.read("15", "13", "1990");
-    QCOMPARE(window.label("Label7")->text(), fromUtf8(qelvaran::kErrorText));
+    QCOMPARE(window.label("Label7")->text(), kErrorText);
     QCOMPARE(window.label("Label7")->nominalPointSize(), 40.0);
     QTest::mouseClick(window.entry("Text2"), Qt::LeftButton);
     QCOMPARE(window.label("Label7")->text(), kBlank);
@@ -228,11 +238,12 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault() {
     StartedWindow window;
     window.read(day, month, year);
     for (const char* name : {"Text1", "Text2", "Text3"}) {
-        const auto* box = dynamic_cast<qelvaran::ui::EntryBox*>(window.entry(name));
+        const qelvaran::ui::EntryBox* box = window.box(name);
+        QVERIFY(box != nullptr);
         QCOMPARE(box->isFaultMarked(), marked == QLatin1String(name));
         QCOMPARE(box->accessibleDescription().isEmpty(), !box->isFaultMarked());
     }
-    QCOMPARE(window.label("Label7")->text() == fromUtf8(qelvaran::kErrorText), errorDisplay);
+    QCOMPARE(window.label("Label7")->text() == kErrorText, errorDisplay);
     if (!marked.isEmpty()) {
         // The slots stay as the failure path leaves them: cleared by the button's focus.
         QCOMPARE(window.label("Label4")->text(), QString());
@@ -243,13 +254,13 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault() {
 void WindowFlowTest::editingOrResetRemovesTheMark() {
     StartedWindow window;
     window.read("31", "4", "1990");
-    auto* day = dynamic_cast<qelvaran::ui::EntryBox*>(window.entry("Text1"));
+    qelvaran::ui::EntryBox* day = window.box("Text1");
     QVERIFY(day->isFaultMarked());
     QTest::keyClick(day, Qt::Key_Backspace);
     QVERIFY(!day->isFaultMarked());
 
     window.read("1", "1", "1899");
-    auto* year = dynamic_cast<qelvaran::ui::EntryBox*>(window.entry("Text3"));
+    qelvaran::ui::EntryBox* year = window.box("Text3");
     QVERIFY(year->isFaultMarked());
     QTest::mouseClick(window.button("Command2"), Qt::LeftButton);
     QVERIFY(!year->isFaultMarked());
@@ -296,4 +307,267 @@ void WindowFlowTest::rendersTheReadingToPng() {
     const QString path = QDir(dir).filePath(QStringLiteral("window-15-6-1990.png"));
     QVERIFY(image.save(path));
     qInfo("window rendered to %s", qPrintable(path));
+}
+
+void WindowFlowTest::exitButtonAndCloseBoxEndTheEventLoop_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("exit button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void WindowFlowTest::exitButtonAndCloseBoxEndTheEventLoop() {
+    QFETCH(bool, closeBox);
+    StartedWindow window;
+    QPushButton* exit = window.button("Command3");
+    QMainWindow* form = window.form.get();
+    QTimer::singleShot(0, form, [=] {
+        if (closeBox) {
+            form->close();  // what the title bar's close box asks for
+        } else {
+            QTest::mouseClick(exit, Qt::LeftButton);
+        }
+    });
+    // A loop that the program does not end fails the test instead of hanging it.
+    QTimer::singleShot(10000, QCoreApplication::instance(), [] { QCoreApplication::exit(3); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form->isVisible());
+}
+
+void WindowFlowTest::enterFromEveryBoxRunsTheReading_data() {
+    QTest::addColumn<QString>("box");
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        QTest::newRow(box) << box;
+    }
+}
+
+void WindowFlowTest::enterFromEveryBoxRunsTheReading() {
+    QFETCH(QString, box);
+    StartedWindow window;
+    typeInto(window.entry("Text1"), "15");
+    typeInto(window.entry("Text2"), "6");
+    typeInto(window.entry("Text3"), "1990");
+    window.entry(qPrintable(box))->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(window.entry(qPrintable(box)), Qt::Key_Return);
+    expectParagraphs(window, kMidJune1990);
+}
+
+// Enter keeps the focus in the box, so no focus clears the labels before the next reading.
+void WindowFlowTest::enterClearsTheOldReadingFirst() {
+    StartedWindow window;
+    QLineEdit* year = window.entry("Text3");
+    typeInto(window.entry("Text1"), "15");
+    typeInto(window.entry("Text2"), "6");
+    typeInto(year, "1990");
+    QTest::keyClick(year, Qt::Key_Return);
+    expectParagraphs(window, kMidJune1990);
+    year->setText("2011");  // not an edit of the user's: only the reading may clear
+    QTest::keyClick(year, Qt::Key_Return);
+    expectCleared(window);
+    QVERIFY(window.box("Text3")->isFaultMarked());
+}
+
+void WindowFlowTest::enterAfterTheErrorDisplayMarksTheBox() {
+    StartedWindow window;
+    QLineEdit* month = window.entry("Text2");
+    typeInto(window.entry("Text1"), "31");
+    typeInto(month, "5");
+    typeInto(window.entry("Text3"), "1990");
+    QTest::keyClick(month, Qt::Key_Return);
+    QCOMPARE(window.label("Label4")->text(), paragraphOf("الجوزاء"));
+    for (const char* next : {"13", "4"}) {
+        month->selectAll();
+        typeInto(month, next);
+        QTest::keyClick(month, Qt::Key_Return);
+    }
+    // 31 April: nothing to show, and the day box is marked.
+    expectCleared(window);
+    QVERIFY(window.box("Text1")->isFaultMarked());
+    QVERIFY(!window.box("Text2")->isFaultMarked());
+}
+
+void WindowFlowTest::editingABoxClearsTheReading() {
+    StartedWindow window;
+    QLineEdit* year = window.entry("Text3");
+    typeInto(window.entry("Text1"), "15");
+    typeInto(window.entry("Text2"), "6");
+    typeInto(year, "1990");
+    QTest::keyClick(year, Qt::Key_Return);
+    expectParagraphs(window, kMidJune1990);
+    QTest::keyClick(year, Qt::Key_Backspace);
+    expectCleared(window);
+
+    // The error display goes too.
+    window.entry("Text2")->setText("13");
+    typeInto(year, "0");
+    QTest::keyClick(year, Qt::Key_Return);
+    QCOMPARE(window.label("Label7")->text(), QStringLiteral("إحنا هنستهبل"));
+    typeInto(window.entry("Text1"), "x");
+    expectCleared(window);
+}
+
+void WindowFlowTest::focusTheUserDidNotMoveKeepsTheReading_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a menu opened and closed") << "menu";
+    QTest::newRow("a Help message closed") << "message";
+    QTest::newRow("another window and back") << "window";
+}
+
+void WindowFlowTest::focusTheUserDidNotMoveKeepsTheReading() {
+    QFETCH(QString, how);
+    StartedWindow window;
+    QVERIFY(window.active);
+    QLineEdit* year = window.entry("Text3");
+    typeInto(window.entry("Text1"), "15");
+    typeInto(window.entry("Text2"), "6");
+    typeInto(year, "1990");
+    year->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(year, Qt::Key_Return);
+    expectParagraphs(window, kMidJune1990);
+
+    if (how == QLatin1String("menu")) {
+        auto* help = window.form->findChild<QMenu*>(QStringLiteral("HELP"));
+        help->popup(window.form->mapToGlobal(QPoint(300, 30)));
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTRY_VERIFY(!year->hasFocus() || QApplication::activePopupWidget() == help);
+        help->close();
+    } else if (how == QLatin1String("message")) {
+        // A real modal box that takes the focus and gives it back when it closes.
+        window.form->setMessagePresenter([](QWidget* parent, const QString& text) {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Qelvaran"), text, QMessageBox::Ok,
+                            parent);
+            QTimer::singleShot(50, &box, &QDialog::accept);
+            box.exec();
+        });
+        window.form->findChild<QAction*>(QStringLiteral("METHOD"))->trigger();
+        // The desktop gives the window back its activation; offscreen, the test does.
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    } else {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("other"));
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!year->hasFocus());
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    }
+    QTRY_VERIFY2(
+        year->hasFocus(),
+        qPrintable(QStringLiteral("focus on %1, active %2")
+                       .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : "none",
+                            QApplication::activeWindow()
+                                ? QApplication::activeWindow()->objectName()
+                                : "none")));
+    expectParagraphs(window, kMidJune1990);
+}
+
+void WindowFlowTest::resetRemovesTheMarkOfAnEmptyBox() {
+    StartedWindow window;
+    window.read("", "6", "1990");
+    QVERIFY(window.box("Text1")->isFaultMarked());
+    QTest::mouseClick(window.button("Command2"), Qt::LeftButton);
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        QVERIFY2(!window.box(name)->isFaultMarked(), name);
+    }
+}
+
+void WindowFlowTest::pastedTextIsCleanedBeforeTheLimit_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    // clang-format off
+    QTest::newRow("leading blank")         << "Text1" << " 15"                    << "15";
+    QTest::newRow("leading plus")          << "Text1" << "+15"                    << "15";
+    QTest::newRow("leading tab")           << "Text1" << "\t15"                   << "15";
+    QTest::newRow("no-break space")        << "Text1" << "\u00A015"               << "15";
+    QTest::newRow("trailing line break")   << "Text1" << "15\r\n"                 << "15";
+    QTest::newRow("right-to-left mark")    << "Text1" << "\u200F15"               << "15";
+    QTest::newRow("zero-width space")      << "Text1" << "1\u200B5"               << "15";
+    QTest::newRow("byte order mark")       << "Text2" << "\uFEFF6"                << "6";
+    QTest::newRow("right-to-left override")<< "Text3" << "\u202E1990\u202C"       << "1990";
+    QTest::newRow("blank between digits")  << "Text3" << "19 9"                   << "19 9";
+    QTest::newRow("letters stay")          << "Text3" << "19a0"                   << "19a0";
+    QTest::newRow("limit after cleaning")  << "Text3" << "  +1990  \n"            << "1990";
+    QTest::newRow("limit in code points")  << "Text1" << "1\U0001F600"            << "1\U0001F600";
+    QTest::newRow("no half a character")   << "Text1" << "\U0001F6001\U0001F600"  << "\U0001F6001";
+    QTest::newRow("blank left at the cut") << "Text1" << "1 5"                    << "1";
+    // clang-format on
+}
+
+void WindowFlowTest::pastedTextIsCleanedBeforeTheLimit() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    StartedWindow window;
+    QLineEdit* entry = window.entry(qPrintable(box));
+    QGuiApplication::clipboard()->setText(pasted);
+    entry->paste();
+    QCOMPARE(entry->text(), kept);
+    QVERIFY(!entry->text().isEmpty() && !entry->text().back().isHighSurrogate());
+}
+
+void WindowFlowTest::everyWayInIsCleaned_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"typing", "paste", "drop", "input method"}) {
+        QTest::newRow(way) << way;
+    }
+}
+
+void WindowFlowTest::everyWayInIsCleaned() {
+    QFETCH(QString, way);
+    StartedWindow window;
+    QLineEdit* day = window.entry("Text1");
+    const QString text = QStringLiteral("\u200F 7");
+    if (way == QLatin1String("typing")) {
+        typeInto(day, text);
+    } else if (way == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(text);
+        day->paste();
+    } else if (way == QLatin1String("drop")) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint middle = day->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(day, &enter);
+        QDragMoveEvent move(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(day, &move);
+        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(day, &drop);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(day, &commit);
+    }
+    QCOMPARE(day->text(), QStringLiteral("7"));
+    typeInto(day, QStringLiteral("12"));  // the limit holds after cleaning
+    QCOMPARE(day->text(), QStringLiteral("71"));
+}
+
+// A blank cannot be seen in a right-aligned box; it must not turn 15 into 1.
+void WindowFlowTest::pastedBlankDoesNotChangeTheDay() {
+    StartedWindow window;
+    QGuiApplication::clipboard()->setText(QStringLiteral(" 15"));
+    window.entry("Text1")->paste();
+    typeInto(window.entry("Text2"), "6");
+    typeInto(window.entry("Text3"), "1990");
+    QTest::keyClick(window.entry("Text3"), Qt::Key_Return);
+    expectParagraphs(window, kMidJune1990);
+}
+
+void WindowFlowTest::noSessionBusMeansNoneIsStarted() {
+    const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qelvaran::ui::avoidSessionBusAutolaunch();
+    QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("disabled:"));
+    // A bus that is given is used.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
+    qelvaran::ui::avoidSessionBusAutolaunch();
+    QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1000/bus"));
+    if (saved.isNull()) {
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    } else {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+    }
 }

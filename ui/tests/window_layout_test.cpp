@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include "window_support.h"
@@ -204,4 +206,87 @@ void WindowLayoutTest::selectionStaysVisibleWhenTheFocusLeaves() {
     QTest::keyClick(day, Qt::Key_Tab);
     QVERIFY(!day->hasFocus());
     QCOMPARE(day->selectedText(), QStringLiteral("15"));
+}
+
+void WindowLayoutTest::windowHasItsIconWithoutTheApplications() {
+    const QIcon applications = QGuiApplication::windowIcon();
+    QGuiApplication::setWindowIcon(QIcon());
+    const qelvaran::ui::Form1 form;
+    QGuiApplication::setWindowIcon(applications);
+    QVERIFY(!form.windowIcon().isNull());
+    QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+void WindowLayoutTest::stripBelowThePictureIsBlack() {
+    StartedWindow window;
+    QWidget* client = window.form->centralWidget();
+    const QImage image = client->grab().toImage();
+    QCOMPARE(image.height(), 524);
+    QRegion controls;
+    for (const QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls += child->geometry();
+    }
+    int checked = 0;
+    for (int y = 450; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!controls.contains(QPoint(x, y))) {
+                QCOMPARE(image.pixelColor(x, y), QColor(0, 0, 0));
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > 598 * 10);
+    // The picture above it is not plain black.
+    QVERIFY(image.pixelColor(300, 440) != QColor(0, 0, 0));
+}
+
+void WindowLayoutTest::entryBoxesDrawDarkBlueDigits() {
+    StartedWindow window;
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        QLineEdit* box = window.entry(name);
+        box->setText(QStringLiteral("88"));
+        const QImage image = box->grab().toImage();
+        int darkBlue = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                darkBlue += image.pixelColor(x, y) == QColor(0, 0, 64);
+            }
+        }
+        QVERIFY2(darkBlue > 20, name);
+    }
+}
+
+void WindowLayoutTest::messageBoxesOpenCentred_data() {
+    QTest::addColumn<bool>("windowShown");
+    QTest::newRow("introduction, before the window") << false;
+    QTest::newRow("Help message, over the window") << true;
+}
+
+void WindowLayoutTest::messageBoxesOpenCentred() {
+    QFETCH(bool, windowShown);
+    qelvaran::ui::Form1 form;  // with its own message boxes
+    if (windowShown) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    QRect box;
+    QTimer::singleShot(0, &form, [&box] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr) {
+            box = modal->frameGeometry();
+            modal->close();
+        }
+    });
+    form.PROGRAMME_Click();
+    QVERIFY(box.isValid());
+    const QPoint centre =
+        windowShown ? form.frameGeometry().center() : form.screen()->availableGeometry().center();
+    QVERIFY2((box.center() - centre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4, centre wanted at %5,%6")
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(centre.x())
+                            .arg(centre.y())));
 }

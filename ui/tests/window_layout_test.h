@@ -16,4 +16,9 @@ class WindowLayoutTest : public QObject {
     void tabOrderSkipsTheLabels();
     void menuTreeHasNoShortcuts();
     void selectionStaysVisibleWhenTheFocusLeaves();
+    void windowHasItsIconWithoutTheApplications();
+    void stripBelowThePictureIsBlack();
+    void entryBoxesDrawDarkBlueDigits();
+    void messageBoxesOpenCentred_data();
+    void messageBoxesOpenCentred();
 };

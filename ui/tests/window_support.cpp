@@ -19,6 +19,10 @@ StartedWindow::StartedWindow() : form(std::make_unique<Form1>()) {
     active = QTest::qWaitForWindowActive(form.get());
 }
 
+qelvaran::ui::EntryBox* StartedWindow::box(const char* name) const {
+    return form->findChild<qelvaran::ui::EntryBox*>(name);
+}
+
 FittingLabel* StartedWindow::label(const char* name) const {
     return dynamic_cast<FittingLabel*>(form->findChild<QLabel*>(name));
 }

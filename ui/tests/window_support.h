@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "ui/entry_box.h"
 #include "ui/fitting.h"
 #include "ui/form1.h"
 
@@ -14,6 +15,7 @@ struct StartedWindow {
     StartedWindow();
 
     QLineEdit* entry(const char* name) const { return form->findChild<QLineEdit*>(name); }
+    qelvaran::ui::EntryBox* box(const char* name) const;
     qelvaran::ui::FittingLabel* label(const char* name) const;
     qelvaran::ui::FittingButton* button(const char* name) const;
     // Types the date into the three boxes and presses the traits button.
