@@ -201,6 +201,9 @@ FittingButton* Form1::makeButton(std::string_view name, void (Form1::*handler)()
     button->setObjectName(qtText(name));
     button->setGeometry(pixelRect(control.box));
     setTextColour(*button, QPalette::Button, kButtonBackground);
+    // Enter on a focused button presses it, as Space does; a main window has no default
+    // button that would take Enter instead.
+    button->setAutoDefault(true);
     button->fitText();
     connect(button, &QPushButton::clicked, this, handler);
     return button;
@@ -301,12 +304,13 @@ void Form1::Command2_Click() {
         box->setFaultMarked(false);  // an empty box emits no change that would unmark it
     }
     m_slots.Label5.assign("");
-    // Moving the focus runs Text1_GotFocus; should Text1 hold the focus already (a click
-    // through assistive technology does not move it), run the handler all the same.
-    if (Text1->hasFocus()) {
+    // Moving the focus runs Text1_GotFocus. Should the focus not move now, run the handler all
+    // the same: Text1 may hold it already (a click through assistive technology does not move
+    // it), or the window may not be active, and then the focus only arrives with activation.
+    const bool focusedAlready = Text1->hasFocus();
+    Text1->setFocus(Qt::OtherFocusReason);
+    if (focusedAlready || !Text1->hasFocus()) {
         Text1_GotFocus();
-    } else {
-        Text1->setFocus(Qt::OtherFocusReason);
     }
 }
 

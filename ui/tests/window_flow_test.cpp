@@ -30,17 +30,17 @@ struct Reading {
 };
 
 void expectParagraphs(const StartedWindow& window, const Reading& expected) {
-    QCOMPARE(window.label("Label4")->text(), paragraphOf(expected.sign));
-    QCOMPARE(window.label("Label5")->text(), paragraphOf(expected.weekday));
-    QCOMPARE(window.label("Label6")->text(), paragraphOf(expected.dateNumber));
-    QCOMPARE(window.label("Label7")->text(), paragraphOf(expected.dayNumber));
+    QCOMPARE(window.label("Label4")->content(), paragraphOf(expected.sign));
+    QCOMPARE(window.label("Label5")->content(), paragraphOf(expected.weekday));
+    QCOMPARE(window.label("Label6")->content(), paragraphOf(expected.dateNumber));
+    QCOMPARE(window.label("Label7")->content(), paragraphOf(expected.dayNumber));
 }
 
 void expectCleared(const StartedWindow& window) {
     for (const char* name : {"Label4", "Label5", "Label6"}) {
-        QCOMPARE(window.label(name)->text(), QString());
+        QCOMPARE(window.label(name)->content(), QString());
     }
-    QCOMPARE(window.label("Label7")->text(), kBlank);
+    QCOMPARE(window.label("Label7")->content(), kBlank);
 }
 
 const Reading kMidJune1990{"الجوزاء", "الجمعة", "4", "6"};
@@ -93,8 +93,8 @@ void WindowFlowTest::arabicIndicDigitsAreRead() {
 void WindowFlowTest::repeatedDayNumberShowsBlank() {
     StartedWindow window;
     window.read("9", "9", "1998");
-    QCOMPARE(window.label("Label6")->text(), paragraphOf("9"));
-    QCOMPARE(window.label("Label7")->text(), kBlank);
+    QCOMPARE(window.label("Label6")->content(), paragraphOf("9"));
+    QCOMPARE(window.label("Label7")->content(), kBlank);
 }
 
 void WindowFlowTest::focusOnAnEntryBoxClearsTheResults_data() {
@@ -144,13 +144,13 @@ void WindowFlowTest::resetEmptiesTheBoxesAndClears() {
 void WindowFlowTest::errorDisplayStaysAtFortyPointsUntilTheNextReading() {
     StartedWindow window;
     window.read("15", "13", "1990");
-    QCOMPARE(window.label("Label7")->text(), kErrorText);
+    QCOMPARE(window.label("Label7")->content(), kErrorText);
     QCOMPARE(window.label("Label7")->nominalPointSize(), 40.0);
     QTest::mouseClick(window.entry("Text2"), Qt::LeftButton);
-    QCOMPARE(window.label("Label7")->text(), kBlank);
+    QCOMPARE(window.label("Label7")->content(), kBlank);
     QCOMPARE(window.label("Label7")->nominalPointSize(), 40.0);
     window.read("15", "12", "1990");
-    QCOMPARE(window.label("Label7")->text(), paragraphOf("6"));
+    QCOMPARE(window.label("Label7")->content(), paragraphOf("6"));
     QCOMPARE(window.label("Label7")->nominalPointSize(), 14.0);
 }
 
@@ -243,11 +243,11 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault() {
         QCOMPARE(box->isFaultMarked(), marked == QLatin1String(name));
         QCOMPARE(box->accessibleDescription().isEmpty(), !box->isFaultMarked());
     }
-    QCOMPARE(window.label("Label7")->text() == kErrorText, errorDisplay);
+    QCOMPARE(window.label("Label7")->content() == kErrorText, errorDisplay);
     if (!marked.isEmpty()) {
         // The slots stay as the failure path leaves them: cleared by the button's focus.
-        QCOMPARE(window.label("Label4")->text(), QString());
-        QCOMPARE(window.label("Label5")->text(), QString());
+        QCOMPARE(window.label("Label4")->content(), QString());
+        QCOMPARE(window.label("Label5")->content(), QString());
     }
 }
 
@@ -351,6 +351,22 @@ void WindowFlowTest::enterFromEveryBoxRunsTheReading() {
     expectParagraphs(window, kMidJune1990);
 }
 
+// Keyboard only: Tab to a button, then Enter, as Space does.
+void WindowFlowTest::enterOnAFocusedButtonPressesIt() {
+    StartedWindow window;
+    typeInto(window.entry("Text1"), "15");
+    typeInto(window.entry("Text2"), "6");
+    typeInto(window.entry("Text3"), "1990");
+    window.button("Command1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.button("Command1"), Qt::Key_Return);
+    expectParagraphs(window, kMidJune1990);
+    window.button("Command2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.button("Command2"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(window.entry("Text1")->text(), QString());
+    QVERIFY(window.entry("Text1")->hasFocus());
+    expectCleared(window);
+}
+
 // Enter keeps the focus in the box, so no focus clears the labels before the next reading.
 void WindowFlowTest::enterClearsTheOldReadingFirst() {
     StartedWindow window;
@@ -373,7 +389,7 @@ void WindowFlowTest::enterAfterTheErrorDisplayMarksTheBox() {
     typeInto(month, "5");
     typeInto(window.entry("Text3"), "1990");
     QTest::keyClick(month, Qt::Key_Return);
-    QCOMPARE(window.label("Label4")->text(), paragraphOf("الجوزاء"));
+    QCOMPARE(window.label("Label4")->content(), paragraphOf("الجوزاء"));
     for (const char* next : {"13", "4"}) {
         month->selectAll();
         typeInto(month, next);
@@ -400,7 +416,7 @@ void WindowFlowTest::editingABoxClearsTheReading() {
     window.entry("Text2")->setText("13");
     typeInto(year, "0");
     QTest::keyClick(year, Qt::Key_Return);
-    QCOMPARE(window.label("Label7")->text(), QStringLiteral("إحنا هنستهبل"));
+    QCOMPARE(window.label("Label7")->content(), QStringLiteral("إحنا هنستهبل"));
     typeInto(window.entry("Text1"), "x");
     expectCleared(window);
 }
@@ -471,6 +487,21 @@ void WindowFlowTest::resetRemovesTheMarkOfAnEmptyBox() {
     for (const char* name : {"Text1", "Text2", "Text3"}) {
         QVERIFY2(!window.box(name)->isFaultMarked(), name);
     }
+}
+
+// Without a window manager, closing a message can leave no window active; a click on reset
+// must clear all the same, though the focus then only moves when the window is activated.
+void WindowFlowTest::resetClearsAlsoWhenTheWindowIsNotActive() {
+    StartedWindow window;
+    window.read("15", "6", "1990");
+    expectParagraphs(window, kMidJune1990);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::mouseClick(window.button("Command2"), Qt::LeftButton);
+    expectCleared(window);
+    QCOMPARE(window.form->focusWidget(), window.entry("Text1"));
 }
 
 void WindowFlowTest::pastedTextIsCleanedBeforeTheLimit_data() {

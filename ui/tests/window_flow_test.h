@@ -22,12 +22,14 @@ class WindowFlowTest : public QObject {
     void exitButtonAndCloseBoxEndTheEventLoop();
     void enterFromEveryBoxRunsTheReading_data();
     void enterFromEveryBoxRunsTheReading();
+    void enterOnAFocusedButtonPressesIt();
     void enterClearsTheOldReadingFirst();
     void enterAfterTheErrorDisplayMarksTheBox();
     void editingABoxClearsTheReading();
     void focusTheUserDidNotMoveKeepsTheReading_data();
     void focusTheUserDidNotMoveKeepsTheReading();
     void resetRemovesTheMarkOfAnEmptyBox();
+    void resetClearsAlsoWhenTheWindowIsNotActive();
     void pastedTextIsCleanedBeforeTheLimit_data();
     void pastedTextIsCleanedBeforeTheLimit();
     void everyWayInIsCleaned_data();
