@@ -29,6 +29,26 @@ double applyFittingFont(QWidget& widget, double nominal, const std::function<boo
     return low / 4.0;
 }
 
+QString withArabicLineBreaks(const QString& text) {
+    constexpr QChar kNoBreakSpace(0x00A0);
+    const QString waw = QStringLiteral("و");
+    QString drawn = text;
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        if (drawn.at(i) != QLatin1Char(' ')) {
+            continue;
+        }
+        const QChar next = i + 1 < drawn.size() ? drawn.at(i + 1) : QChar();
+        const bool beforeMark = next == QLatin1Char('.') || next == QChar(0x060C) ||  // ،
+                                next == QChar(0x061B);                                // ؛
+        const bool afterLoneWaw =
+            i >= 1 && drawn.at(i - 1) == waw.front() && (i == 1 || drawn.at(i - 2).isSpace());
+        if (beforeMark || afterLoneWaw) {
+            drawn[i] = kNoBreakSpace;
+        }
+    }
+    return drawn;
+}
+
 FittingLabel::FittingLabel(Wrap wrap, QWidget* parent) : FittingText(parent), m_wrap(wrap) {
     setTextFormat(Qt::PlainText);
     setWordWrap(wrap == Wrap::Words);
@@ -38,7 +58,8 @@ FittingLabel::FittingLabel(Wrap wrap, QWidget* parent) : FittingText(parent), m_
 
 void FittingLabel::setContent(const QString& text, double nominalPoints) {
     setNominalPointSize(nominalPoints);
-    setText(text);
+    m_content = text;
+    setText(withArabicLineBreaks(text));
     fitText();
 }
 

@@ -41,18 +41,26 @@ class FittingText : public Widget {
     double m_nominal = 0;
 };
 
+// The text as a label draws it: the spaces at which an Arabic line must not break become
+// no-break spaces. Those are the space before . ، and ؛, so that no line begins with a mark,
+// and the space after a و that stands alone, so that no line ends with it.
+QString withArabicLineBreaks(const QString& text);
+
 class FittingLabel : public FittingText<QLabel> {
   public:
     enum class Wrap { Words, None };
 
     FittingLabel(Wrap wrap, QWidget* parent);
 
-    // Shows the text with the given nominal point size.
+    // Shows the text, broken into lines as Arabic typesetting wants, with the given nominal
+    // point size. text() is the drawn text; content() the text as given.
     void setContent(const QString& text, double nominalPoints);
+    const QString& content() const { return m_content; }
     bool textFits() const override;
 
   private:
     Wrap m_wrap;
+    QString m_content;
 };
 
 class FittingButton : public FittingText<QPushButton> {

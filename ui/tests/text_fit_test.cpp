@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -97,12 +100,12 @@ void TextFitTest::everyParagraphFitsItsLabel() {
 
     for (const qelvaran::Paragraph& row : qelvaran::signParagraphs()) {
         slots.Label4.assign(std::string(row.key));
-        QCOMPARE(window.label("Label4")->text(), fromUtf8(row.text));
+        QCOMPARE(window.label("Label4")->content(), fromUtf8(row.text));
         check("Label4", "sign");
     }
     for (const qelvaran::Paragraph& row : qelvaran::weekdayParagraphs()) {
         slots.Label5.assign(std::string(row.key));
-        QCOMPARE(window.label("Label5")->text(), fromUtf8(row.text));
+        QCOMPARE(window.label("Label5")->content(), fromUtf8(row.text));
         check("Label5", "weekday");
     }
     for (const qelvaran::Paragraph& row : qelvaran::numberParagraphs()) {
@@ -110,7 +113,7 @@ void TextFitTest::everyParagraphFitsItsLabel() {
         check("Label6", "number of the date");
         slots.Label6.assign("");
         slots.Label7.assign(std::string(row.key));
-        QCOMPARE(window.label("Label7")->text(), fromUtf8(row.text));
+        QCOMPARE(window.label("Label7")->content(), fromUtf8(row.text));
         check("Label7", "number of the day");
     }
     for (const auto& [kind, points] : smallest) {
@@ -197,4 +200,88 @@ void TextFitTest::entryBoxesShowTheirWidestText() {
         qInfo("%s drawn at %.2f pt", name, drawn);
         box.setFaultMarked(false);
     }
+}
+
+namespace {
+
+// The lines of the label's text as the label lays them out for drawing.
+QStringList drawnLines(FittingLabel& label) {
+    label.grab();  // lays the text out as a paint does
+    const auto* document = label.findChild<QTextDocument*>();
+    if (document == nullptr) {
+        return {};
+    }
+    QStringList lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+// Arabic typesetting: a line never begins with . ، ؛ nor ends with a و cut off from its word.
+// Only the drawn text may differ from the slot's, and only by where a line may break.
+void TextFitTest::noLineBeginsWithAMarkOrEndsWithALoneWaw() {
+    StartedWindow window;
+    qelvaran::OutputSlots& slots = window.form->outputSlots();
+    struct Placement {
+        const char* label;
+        qelvaran::OutputSlot* slot;
+        std::span<const qelvaran::Paragraph> paragraphs;
+        double nominal;  // the number of the date is drawn at 14.25 points until a sign sets 14
+    };
+    const Placement placements[] = {
+        {"Label4", &slots.Label4, qelvaran::signParagraphs(), 14.25},
+        {"Label5", &slots.Label5, qelvaran::weekdayParagraphs(), 14.25},
+        {"Label6", &slots.Label6, qelvaran::numberParagraphs(), 14.25},
+        {"Label6", &slots.Label6, qelvaran::numberParagraphs(), 14},
+        {"Label7", &slots.Label7, qelvaran::numberParagraphs(), 14},
+    };
+    int lineCount = 0;
+    int placementCount = 0;
+    QStringList faults;
+    for (const Placement& placement : placements) {
+        FittingLabel& label = *window.label(placement.label);
+        for (const qelvaran::Paragraph& row : placement.paragraphs) {
+            slots.Label6.assign("");
+            placement.slot->setFontSize(placement.nominal);
+            placement.slot->assign(std::string(row.key));
+            QCOMPARE(placement.slot->text(), std::string(row.text));
+            QCOMPARE(label.accessibleDescription(), fromUtf8(row.text));
+            // The drawn text is the slot's text but for spaces that do not break.
+            QString unbroken = label.text();
+            unbroken.replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));
+            QCOMPARE(unbroken, fromUtf8(row.text));
+
+            const QStringList lines = drawnLines(label);
+            QVERIFY(lines.size() >= 2);
+            ++placementCount;
+            lineCount += static_cast<int>(lines.size());
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString line = lines[i].simplified();  // no-break spaces are blanks too
+                const QString where = QStringLiteral("%1 at %2 pt, %3, line %4: %5")
+                                          .arg(placement.label)
+                                          .arg(label.drawnPointSize())
+                                          .arg(fromUtf8(row.key))
+                                          .arg(i + 1)
+                                          .arg(line);
+                if (line.startsWith(QLatin1Char('.')) || line.startsWith(QChar(0x060C)) ||
+                    line.startsWith(QChar(0x061B))) {
+                    faults << QStringLiteral("begins with a mark: ") + where;
+                }
+                if (line == QStringLiteral("و") || line.endsWith(QStringLiteral(" و"))) {
+                    faults << QStringLiteral("ends with a lone waw: ") + where;
+                }
+            }
+            qInfo("%s %s: %.2f pt, %d lines", placement.label, row.key.data(),
+                  label.drawnPointSize(), static_cast<int>(lines.size()));
+        }
+    }
+    qInfo("%d lines in %d paragraph placements", lineCount, placementCount);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

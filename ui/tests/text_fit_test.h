@@ -11,4 +11,5 @@ class TextFitTest : public QObject {
     void captionsAndButtonsFit();
     void fittingKeepsTheNominalSizeWhenTheTextFits();
     void entryBoxesShowTheirWidestText();
+    void noLineBeginsWithAMarkOrEndsWithALoneWaw();
 };
