@@ -2,7 +2,7 @@
 JOBS ?= 2
 FUZZ_SECONDS ?= 120
 
-.PHONY: test run sanitize fuzz bench screenshot package format
+.PHONY: test run sanitize fuzz bench bench-startup screenshot package format
 
 test:
 	scripts/install-deps.sh build
@@ -35,8 +35,17 @@ fuzz:
 bench:
 	scripts/install-deps.sh build
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target reading_bench
+	cmake --build --preset release -j $(JOBS) --target reading_bench window_bench
 	./build/release/core/bench/reading_bench
+	./build/release/ui/bench/window_bench
+
+STARTUP_RUNS ?= 21
+bench-startup:
+	scripts/install-deps.sh bench
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target qelvaran startup_bench \
+		reference_introduction reference_window
+	scripts/bench-startup.sh build/release $(STARTUP_RUNS)
 
 screenshot:
 	scripts/install-deps.sh screenshot

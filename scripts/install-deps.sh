@@ -3,6 +3,8 @@
 #   install-deps.sh build       compilers, Qt, fonts, test tools (make test, make run)
 #   install-deps.sh ci          build, plus clang's fuzzer runtime
 #   install-deps.sh screenshot  build, plus a virtual X server and ImageMagick
+#   install-deps.sh bench       build, plus a virtual X server, a session bus and the X
+#                               extensions the start-up benchmark watches and types with
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
@@ -14,7 +16,8 @@ case "${1:-build}" in
     build) ;;
     ci) packages+=(clang libclang-rt-14-dev clang-format) ;;
     screenshot) packages+=(xvfb xauth x11-utils xdotool imagemagick) ;;
-    *) echo "usage: $0 [build|ci|screenshot]" >&2; exit 2 ;;
+    bench) packages+=(xvfb x11-utils dbus-daemon libx11-dev libxtst-dev libxdamage-dev) ;;
+    *) echo "usage: $0 [build|ci|screenshot|bench]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -7,20 +7,19 @@
 
 namespace qelvaran::ui {
 
-QImage backgroundPicture() {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
+void paintBackgroundPicture(QPainter& painter) {
+    const QRect picture(0, 0, kPictureWidth, kPictureHeight);
 
     QLinearGradient sky(0, 0, 0, kPictureHeight);
     sky.setColorAt(0.0, QColor(0, 0, 0));
     sky.setColorAt(0.45, QColor(14, 0, 26));
     sky.setColorAt(1.0, QColor(40, 6, 62));
-    painter.fillRect(image.rect(), sky);
+    painter.fillRect(picture, sky);
 
     QRadialGradient glow(QPointF(150, 400), 300);
     glow.setColorAt(0.0, QColor(72, 18, 104, 120));
     glow.setColorAt(1.0, QColor(0, 0, 0, 0));
-    painter.fillRect(image.rect(), glow);
+    painter.fillRect(picture, glow);
 
     // Dim stars from a fixed linear congruential sequence.
     std::uint32_t state = 19002010U;
@@ -35,7 +34,6 @@ QImage backgroundPicture() {
         painter.setPen(QColor(light, light * 4 / 5, light));
         painter.drawPoint(x, y);
     }
-    return image;
 }
 
 QIcon applicationIcon() {

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
+class QPainter;
 
 namespace qelvaran::ui {
 
 inline constexpr int kPictureWidth = 600;
 inline constexpr int kPictureHeight = 450;
 
-// The window's background: a night sky, mostly black and deep violet, dark enough for
-// yellow and orange text. Drawn in code, the same on every run.
-QImage backgroundPicture();
+// Paints the window's background picture, kPictureWidth x kPictureHeight at the painter's
+// origin: a night sky, mostly black and deep violet, dark enough for yellow and orange text.
+// Drawn in code, the same on every run.
+void paintBackgroundPicture(QPainter& painter);
 
 // The 32 x 32, 16-colour window icon.
 QIcon applicationIcon();

@@ -1,31 +1,80 @@
 #include "ui/fitting.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 
 namespace qelvaran::ui {
+namespace {
 
-double applyFittingFont(QWidget& widget, double nominal, const std::function<bool()>& fits) {
+constexpr int kFloorQuarters = 4;  // one point: the floor for a text that fits nowhere
+
+QHash<QString, double>& fittedSizes() {
+    static QHash<QString, double> sizes;
+    return sizes;
+}
+
+}  // namespace
+
+double* findFittedSize(const QString& key) {
+    const auto found = fittedSizes().find(key);
+    return found == fittedSizes().end() ? nullptr : &found.value();
+}
+
+void rememberFittedSize(const QString& key, double points) {
+    fittedSizes().insert(key, points);
+}
+
+void forgetFittedSizes() {
+    fittedSizes().clear();
+}
+
+double applyFittingFont(QWidget& widget, const FitSearch& search, int* passes) {
     QFont font = widget.font();
-    const auto tryQuarters = [&](int quarters) {
+    const auto setQuarters = [&](int quarters) {
         font.setPointSizeF(quarters / 4.0);
         widget.setFont(font);
-        return fits();
     };
-    int high = static_cast<int>(std::floor(nominal * 4));
-    if (tryQuarters(high)) {
-        font.setPointSizeF(nominal);  // keep a nominal size that is no whole quarter
+    const auto fitsAt = [&](int quarters) {
+        setQuarters(quarters);
+        if (passes != nullptr) {
+            ++*passes;
+        }
+        return search.fits();
+    };
+
+    int high = static_cast<int>(std::floor(search.nominal * 4));
+    if (fitsAt(high)) {
+        font.setPointSizeF(search.nominal);  // keep a nominal size that is no whole quarter
         widget.setFont(font);
-        return nominal;
+        return search.nominal;
     }
-    int low = 4;  // one point: the floor for a text that fits nowhere
+    // From here on: `high` does not fit, and `low` fits or is the floor.
+    int low = kFloorQuarters;
+    if (high - low > 1) {
+        // Gallop from the guess towards the answer, one step, one step, then doubling, and
+        // halve what is left.
+        int at =
+            std::clamp(static_cast<int>(std::floor(search.firstGuess() * 4)), low + 1, high - 1);
+        const bool upwards = fitsAt(at);
+        (upwards ? low : high) = at;
+        for (int step = 1, taken = 0; high - low > 1; step = ++taken < 2 ? 1 : 2 * step) {
+            at = upwards ? std::min(low + step, high - 1) : std::max(high - step, low + 1);
+            const bool fitsHere = fitsAt(at);
+            (fitsHere ? low : high) = at;
+            if (fitsHere != upwards) {
+                break;  // passed the answer: it lies between low and high
+            }
+        }
+    }
     while (high - low > 1) {
         const int middle = (low + high) / 2;
-        (tryQuarters(middle) ? low : high) = middle;
+        (fitsAt(middle) ? low : high) = middle;
     }
-    tryQuarters(low);
+    setQuarters(low);  // tested already, or the floor
     return low / 4.0;
 }
 
@@ -63,9 +112,39 @@ void FittingLabel::setContent(const QString& text, double nominalPoints) {
     fitText();
 }
 
+void FittingLabel::prepareContent(const QString& text, double nominalPoints) {
+    if (m_twin == nullptr) {
+        m_twin = new FittingLabel(m_wrap, this);  // a child that is never shown
+        m_twin->hide();
+    }
+    QFont font = this->font();
+    font.setPointSizeF(nominalPoints);
+    m_twin->setFont(font);
+    m_twin->setTextInteractionFlags(textInteractionFlags());
+    m_twin->resize(size());
+    m_twin->ensurePolished();
+    m_twin->setContent(text, nominalPoints);
+}
+
+QString FittingLabel::fitKey() const {
+    return (m_wrap == Wrap::Words ? QStringLiteral("words|") : QStringLiteral("line|")) + text();
+}
+
+double FittingLabel::firstGuess() const {
+    // Text area grows with the square of the size: scale by the root of room over need.
+    if (m_wrap == Wrap::Words) {
+        const int needed = m_neededHeight;  // measured by the fit at the nominal size
+        return needed > 0 ? nominalPointSize() * std::sqrt(double(height()) / needed) : 1;
+    }
+    const QSize needed = sizeHint();
+    return nominalPointSize() * std::min(double(width()) / std::max(1, needed.width()),
+                                         double(height()) / std::max(1, needed.height()));
+}
+
 bool FittingLabel::textFits() const {
     if (m_wrap == Wrap::Words) {
-        return heightForWidth(width()) <= height() &&
+        m_neededHeight = heightForWidth(width());
+        return m_neededHeight <= height() &&
                minimumSizeHint().width() <= width();  // no word wider than the label
     }
     const QSize needed = sizeHint();

@@ -8,9 +8,25 @@
 // which the whole text fits inside them: a long paragraph shrinks instead of being cut off.
 namespace qelvaran::ui {
 
-// Sets the widget's font to the largest size in quarter points, at most nominal, at which
-// fits() holds, and returns that size. Falls back to one point when nothing fits.
-double applyFittingFont(QWidget& widget, double nominal, const std::function<bool()>& fits);
+// How a fitting size is searched for.
+struct FitSearch {
+    double nominal;                      // the size to keep when the text fits at it
+    std::function<bool()> fits;          // whether the text fits at the widget's font size
+    std::function<double()> firstGuess;  // a size to try first when the nominal is too big
+};
+
+// The largest size in quarter points, at most nominal, at which the text fits: the nominal
+// size itself when the text fits at it, otherwise a size s that fits while s + 0.25 does not
+// (one point when nothing fits). Starts from the guess and never tests a size twice. Leaves
+// the widget's font at that size, and counts every size tested in `passes`.
+double applyFittingFont(QWidget& widget, const FitSearch& search, int* passes = nullptr);
+
+// Remembers the fitted sizes: the texts and the controls' geometry are fixed, so each text is
+// fitted once per control and font. Keys say all that the fit depends on.
+double* findFittedSize(const QString& key);
+void rememberFittedSize(const QString& key, double points);
+// Forgets every fitted size, so that a benchmark can time the first fit of a text again.
+void forgetFittedSizes();
 
 // What the fitting label and button share: the nominal size, and fitting anew after every
 // change of text or size.
@@ -23,15 +39,38 @@ class FittingText : public Widget {
     double drawnPointSize() const { return this->font().pointSizeF(); }
     // Whether the text, at the size drawn, lies wholly inside the control.
     virtual bool textFits() const = 0;
+    // Layout passes run by the fits since the control was made; for the benchmarks.
+    int fittingPasses() const { return m_passes; }
     // Chooses the drawn size anew.
     void fitText() {
-        if (m_nominal > 0) {
-            applyFittingFont(*this, m_nominal, [this] { return textFits(); });
+        if (m_nominal <= 0) {
+            return;
         }
+        QFont font = this->font();
+        font.setPointSizeF(m_nominal);
+        const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+                                .arg(font.key())
+                                .arg(this->width())
+                                .arg(this->height())
+                                .arg(this->metaObject()->className(), fitKey());
+        if (const double* known = findFittedSize(key)) {
+            font.setPointSizeF(*known);
+            this->setFont(font);
+            return;
+        }
+        const double fitted = applyFittingFont(
+            *this, {m_nominal, [this] { return textFits(); }, [this] { return firstGuess(); }},
+            &m_passes);
+        rememberFittedSize(key, fitted);
     }
 
   protected:
     void setNominalPointSize(double points) { m_nominal = points; }
+    // What, besides the font and the control's size, the fitted size depends on: the text.
+    virtual QString fitKey() const = 0;
+    // A size worth trying first when the text does not fit at the nominal size, which the
+    // font is at when this is called.
+    virtual double firstGuess() const { return m_nominal / 2; }
     void resizeEvent(QResizeEvent* event) override {
         Widget::resizeEvent(event);
         fitText();
@@ -39,6 +78,7 @@ class FittingText : public Widget {
 
   private:
     double m_nominal = 0;
+    int m_passes = 0;
 };
 
 // The text as a label draws it: the spaces at which an Arabic line must not break become
@@ -58,9 +98,19 @@ class FittingLabel : public FittingText<QLabel> {
     const QString& content() const { return m_content; }
     bool textFits() const override;
 
+    // Fits the text as setContent would, without showing it: a hidden twin of this label does
+    // the work, so that a later setContent finds the size already known.
+    void prepareContent(const QString& text, double nominalPoints);
+
+  protected:
+    QString fitKey() const override;
+    double firstGuess() const override;
+
   private:
     Wrap m_wrap;
     QString m_content;
+    FittingLabel* m_twin = nullptr;
+    mutable int m_neededHeight = 0;  // the height the text needed at the last fit
 };
 
 class FittingButton : public FittingText<QPushButton> {
@@ -68,6 +118,9 @@ class FittingButton : public FittingText<QPushButton> {
     FittingButton(const QString& text, double nominalPoints, QWidget* parent);
 
     bool textFits() const override;
+
+  protected:
+    QString fitKey() const override { return text(); }
 };
 
 }  // namespace qelvaran::ui

@@ -7,9 +7,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "texts/catalogue.h"
 #include "texts/expansion.h"
 #include "ui/artwork.h"
 #include "ui/entry_box.h"
@@ -17,25 +20,33 @@
 #include "ui/layout.h"
 
 namespace qelvaran::ui {
-namespace {
 
-// The client area: the background picture at the top-left, black below it.
+// The client area: the background picture at the top-left, black below it. The picture is
+// painted, not kept: an image of it would hold a megabyte for the life of the window.
 class Canvas : public QWidget {
   public:
-    explicit Canvas(QWidget* parent) : QWidget(parent), m_picture(backgroundPicture()) {
+    explicit Canvas(QWidget* parent) : QWidget(parent) {
         setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
     }
+
+    // Runs once, from the event loop, after the first paint.
+    void setAfterFirstPaint(std::function<void()> task) { m_afterFirstPaint = std::move(task); }
 
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.fillRect(rect(), kWindowBackground);
-        painter.drawImage(0, 0, m_picture);
+        paintBackgroundPicture(painter);
+        if (m_afterFirstPaint) {
+            QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
+        }
     }
 
   private:
-    QImage m_picture;
+    std::function<void()> m_afterFirstPaint;
 };
+
+namespace {
 
 const ControlLayout& layoutOf(std::string_view name) {
     return *std::find_if(kControls.begin(), kControls.end(),
@@ -112,6 +123,12 @@ Form1::Form1(QWidget* parent)
     setCentralWidget(m_canvas);
 
     connectKeyExpansion(m_slots);
+}
+
+void Form1::buildControls() {
+    if (Text1 != nullptr) {
+        return;
+    }
     // Created in the order of the layout table: the order of the children and of the
     // accessibility tree.
     Text1 = makeEntryBox("Text1");
@@ -156,6 +173,7 @@ EntryBox* Form1::makeEntryBox(std::string_view name) {
     // Enter runs the reading, as the traits button does; the focus stays in the box, so the
     // labels are cleared here as a focus on the box would clear them.
     connect(box, &QLineEdit::returnPressed, this, [this] {
+        const SlotBatch batch(*this);
         clearResults();
         Command1_Click();
     });
@@ -190,7 +208,14 @@ FittingLabel* Form1::makeResultLabel(std::string_view name, OutputSlot& slot) {
         label->setContent(text, slot.fontSize());
         label->setAccessibleDescription(text);
     };
-    slot.setObserver(show);
+    // Within a batch the label is shown once, when the batch ends.
+    slot.setObserver([this, label, show] {
+        if (m_batchDepth > 0) {
+            m_pendingLabels.insert(label, show);
+        } else {
+            show();
+        }
+    });
     show();
     return label;
 }
@@ -233,6 +258,9 @@ void Form1::showMessage(std::string_view text) {
 
 void Form1::start() {
     Form_Load();
+    // Built after the introduction, so that nothing delays its first paint.
+    buildControls();
+    m_canvas->setAfterFirstPaint([this] { prepareNextParagraph(0); });
     adjustSize();
     centreOnScreen();
     show();
@@ -256,7 +284,54 @@ void Form1::Form_Load() {
     showMessage(kIntroductionMessage);
 }
 
+Form1::SlotBatch::SlotBatch(Form1& form) : m_form(form) {
+    ++m_form.m_batchDepth;
+}
+
+Form1::SlotBatch::~SlotBatch() {
+    if (--m_form.m_batchDepth > 0) {
+        return;
+    }
+    // Top to bottom, as the labels are created.
+    for (FittingLabel* label : {m_form.Label4, m_form.Label6, m_form.Label5, m_form.Label7}) {
+        if (const auto pending = m_form.m_pendingLabels.find(label);
+            pending != m_form.m_pendingLabels.end()) {
+            pending.value()();
+        }
+    }
+    m_form.m_pendingLabels.clear();
+}
+
+// Every paragraph a label can show, at the size it is shown at: the sign in Label4, the
+// weekday in Label5, the numbers in Label6 and Label7 once a reading has set them to 14.
+void Form1::prepareNextParagraph(std::size_t index) {
+    struct Placement {
+        FittingLabel* label;
+        std::span<const Paragraph> paragraphs;
+        double points;
+    };
+    const std::array<Placement, 4> placements{{
+        {Label4, signParagraphs(), OutputSlot::kInitialFontSize},
+        {Label5, weekdayParagraphs(), OutputSlot::kInitialFontSize},
+        {Label6, numberParagraphs(), kParagraphFontSize},
+        {Label7, numberParagraphs(), kParagraphFontSize},
+    }};
+    std::size_t first = 0;
+    for (const Placement& placement : placements) {
+        if (index < first + placement.paragraphs.size()) {
+            const Paragraph& paragraph = placement.paragraphs[index - first];
+            placement.label->prepareContent(qtText(paragraph.text), placement.points);
+            // One paragraph a turn of the event loop, so that a key pressed meanwhile waits
+            // for one fit at most.
+            QTimer::singleShot(0, this, [this, index] { prepareNextParagraph(index + 1); });
+            return;
+        }
+        first += placement.paragraphs.size();
+    }
+}
+
 void Form1::clearResults() {
+    const SlotBatch batch(*this);
     for (OutputSlot* slot : {&m_slots.Label4, &m_slots.Label6, &m_slots.Label7, &m_slots.Label5}) {
         slot->assign("");
     }
@@ -273,6 +348,7 @@ void Form1::Text3_GotFocus() {
 }
 
 void Form1::Command1_Click() {
+    const SlotBatch batch(*this);
     performReading(Text1->text().toStdString(), Text2->text().toStdString(),
                    Text3->text().toStdString(), m_slots, m_reading);
     markEntryAtFault();
@@ -299,6 +375,7 @@ void Form1::markEntryAtFault() {
 }
 
 void Form1::Command2_Click() {
+    const SlotBatch batch(*this);
     for (EntryBox* box : {Text1, Text2, Text3}) {
         box->setText(QString());
         box->setFaultMarked(false);  // an empty box emits no change that would unmark it

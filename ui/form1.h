@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <functional>
 #include <string_view>
@@ -12,6 +13,7 @@ class QMenu;
 
 namespace qelvaran::ui {
 
+class Canvas;
 class EntryBox;
 class FittingButton;
 class FittingLabel;
@@ -25,9 +27,12 @@ class Form1 : public QMainWindow {
     // Shows one modal message box; tests put their own in its place.
     using MessagePresenter = std::function<void(QWidget* parent, const QString& text)>;
 
+    // Makes the window itself; its controls are made by start().
     explicit Form1(QWidget* parent = nullptr);
 
-    // Shows the introduction, then the window, centred, with the focus in Text1.
+    // Shows the introduction, makes the controls, then shows the window, centred, with the
+    // focus in Text1. While the window waits for the first reading, the paragraphs are fitted
+    // to their labels ahead, one a turn of the event loop.
     void start();
     void setMessagePresenter(MessagePresenter presenter);
     // The result labels show these slots: assigning a slot shows its text.
@@ -45,6 +50,21 @@ class Form1 : public QMainWindow {
     void METHOD_Click();
 
   private:
+    // Slot changes within a batch reach their labels once, when the outermost batch ends, so
+    // that a reading fits each label once, after the engine has finished with the slots.
+    class SlotBatch {
+      public:
+        explicit SlotBatch(Form1& form);
+        ~SlotBatch();
+        SlotBatch(const SlotBatch&) = delete;
+        SlotBatch& operator=(const SlotBatch&) = delete;
+
+      private:
+        Form1& m_form;
+    };
+
+    void buildControls();
+    void prepareNextParagraph(std::size_t index);
     EntryBox* makeEntryBox(std::string_view name);
     FittingLabel* makeCaption(std::string_view name);
     FittingLabel* makeResultLabel(std::string_view name, OutputSlot& slot);
@@ -58,21 +78,23 @@ class Form1 : public QMainWindow {
     OutputSlots m_slots;
     ReadingState m_reading;
     MessagePresenter m_presentMessage;
-    QWidget* m_canvas;
+    Canvas* m_canvas;
+    int m_batchDepth = 0;
+    QHash<FittingLabel*, std::function<void()>> m_pendingLabels;
 
-    EntryBox* Text1;
-    EntryBox* Text2;
-    EntryBox* Text3;
-    FittingLabel* Label1;
-    FittingLabel* Label2;
-    FittingLabel* Label3;
-    FittingLabel* Label4;
-    FittingLabel* Label5;
-    FittingLabel* Label6;
-    FittingLabel* Label7;
-    FittingButton* Command1;
-    FittingButton* Command2;
-    FittingButton* Command3;
+    EntryBox* Text1 = nullptr;
+    EntryBox* Text2 = nullptr;
+    EntryBox* Text3 = nullptr;
+    FittingLabel* Label1 = nullptr;
+    FittingLabel* Label2 = nullptr;
+    FittingLabel* Label3 = nullptr;
+    FittingLabel* Label4 = nullptr;
+    FittingLabel* Label5 = nullptr;
+    FittingLabel* Label6 = nullptr;
+    FittingLabel* Label7 = nullptr;
+    FittingButton* Command1 = nullptr;
+    FittingButton* Command2 = nullptr;
+    FittingButton* Command3 = nullptr;
     QMenu* HELP = nullptr;
     QMenu* ABOUT = nullptr;
 };

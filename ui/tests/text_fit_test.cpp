@@ -7,7 +7,9 @@
 #include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "core/reading.h"
 #include "texts/catalogue.h"
@@ -69,7 +71,33 @@ QRect freeInk(const QString& text, const QFont& font) {
     return darkInk(image);
 }
 
-void expectWhollyInside(const FittingLabel& label) {
+// The drawn size s is what the plain search chooses: the text fits at s, and s is the nominal
+// size or the text does not fit at s + 0.25. A fit that settles for less fails here.
+template <typename Control>
+void expectLargestFittingSize(Control& control) {
+    const double drawn = control.drawnPointSize();
+    const QString what = QStringLiteral("%1 at %2 of %3 pt: %4")
+                             .arg(control.objectName())
+                             .arg(drawn)
+                             .arg(control.nominalPointSize())
+                             .arg(control.text().left(40));
+    QVERIFY2(control.textFits(), qPrintable(what));
+    QVERIFY2(drawn <= control.nominalPointSize(), qPrintable(what));
+    if (drawn == control.nominalPointSize()) {
+        return;
+    }
+    QVERIFY2(drawn * 4 == std::floor(drawn * 4), qPrintable(what));
+    const QFont shown = control.font();
+    QFont larger = shown;
+    larger.setPointSizeF(drawn + 0.25);
+    control.setFont(larger);
+    const bool largerFits = control.textFits();
+    control.setFont(shown);
+    QVERIFY2(!largerFits, qPrintable(QStringLiteral("fits a quarter point larger: ") + what));
+}
+
+void expectWhollyInside(FittingLabel& label) {
+    expectLargestFittingSize(label);
     QVERIFY2(label.textFits(), qPrintable(label.objectName() + ": " + label.text()));
     QVERIFY(label.drawnPointSize() <= label.nominalPointSize());
     const QRect ink = inkOf(label);
@@ -91,7 +119,7 @@ void TextFitTest::everyParagraphFitsItsLabel() {
     qelvaran::OutputSlots& slots = window.form->outputSlots();
     std::map<QString, double> smallest;
     const auto check = [&](const char* labelName, const QString& kind) {
-        const FittingLabel& label = *window.label(labelName);
+        FittingLabel& label = *window.label(labelName);
         expectWhollyInside(label);
         const double drawn = label.drawnPointSize();
         smallest.try_emplace(kind, drawn);
@@ -109,8 +137,12 @@ void TextFitTest::everyParagraphFitsItsLabel() {
         check("Label5", "weekday");
     }
     for (const qelvaran::Paragraph& row : qelvaran::numberParagraphs()) {
-        slots.Label6.assign(std::string(row.key));
-        check("Label6", "number of the date");
+        // At 14.25 points until a sign's paragraph sets the number of the date to 14.
+        for (const double points : {14.25, 14.0}) {
+            slots.Label6.setFontSize(points);
+            slots.Label6.assign(std::string(row.key));
+            check("Label6", "number of the date");
+        }
         slots.Label6.assign("");
         slots.Label7.assign(std::string(row.key));
         QCOMPARE(window.label("Label7")->content(), fromUtf8(row.text));
@@ -124,7 +156,7 @@ void TextFitTest::everyParagraphFitsItsLabel() {
 void TextFitTest::errorDisplayFits() {
     StartedWindow window;
     qelvaran::showErrorDisplay(window.form->outputSlots().Label7);
-    const FittingLabel& label = *window.label("Label7");
+    FittingLabel& label = *window.label("Label7");
     QCOMPARE(label.nominalPointSize(), 40.0);
     expectWhollyInside(label);
     qInfo("error display drawn at %.2f pt", label.drawnPointSize());
@@ -133,14 +165,13 @@ void TextFitTest::errorDisplayFits() {
 void TextFitTest::captionsAndButtonsFit() {
     StartedWindow window;
     for (const char* name : {"Label1", "Label2", "Label3"}) {
-        const FittingLabel& caption = *window.label(name);
+        FittingLabel& caption = *window.label(name);
         expectWhollyInside(caption);
         qInfo("%s drawn at %.2f pt", name, caption.drawnPointSize());
     }
     for (const char* name : {"Command1", "Command2", "Command3"}) {
-        const qelvaran::ui::FittingButton& button = *window.button(name);
-        QVERIFY(button.textFits());
-        QVERIFY(button.drawnPointSize() <= button.nominalPointSize());
+        qelvaran::ui::FittingButton& button = *window.button(name);
+        expectLargestFittingSize(button);
         // Measured apart from the button: the text's ink clears the button's frame.
         const QRect ink = freeInk(button.text(), button.font());
         QVERIFY2(ink.width() <= button.width() - 8 && ink.height() <= button.height() - 8,
@@ -169,6 +200,52 @@ void TextFitTest::fittingKeepsTheNominalSizeWhenTheTextFits() {
     QVERIFY(!label.textFits());
 }
 
+void TextFitTest::fittingSearchTestsNoSizeTwice_data() {
+    QTest::addColumn<double>("nominal");
+    QTest::addColumn<double>("largestFitting");  // a text fits up to this size
+    QTest::addColumn<double>("guess");
+    QTest::addColumn<double>("chosen");
+    QTest::addColumn<int>("mostPasses");
+    // clang-format off
+    QTest::newRow("fits at the nominal size") << 14.25 << 20.0  << 10.0 << 14.25 << 1;
+    QTest::newRow("guess a little small")     << 14.25 << 12.3  << 12.0 << 12.25 << 4;
+    QTest::newRow("guess right")              << 14.25 << 12.25 << 12.25 << 12.25 << 3;
+    QTest::newRow("guess a little large")     << 14.25 << 12.3  << 12.5 << 12.25 << 3;
+    QTest::newRow("guess far too small")      << 14.25 << 12.3  << 2.0  << 12.25 << 13;
+    QTest::newRow("guess above the nominal")  << 14.25 << 12.3  << 30.0 << 12.25 << 9;
+    QTest::newRow("nothing fits")             << 14.25 << 0.5   << 3.0  << 1.0   << 9;
+    QTest::newRow("only the floor fits")      << 14.25 << 1.0   << 1.0  << 1.0   << 9;
+    QTest::newRow("error display")            << 40.0  << 27.6  << 27.0 << 27.5  << 6;
+    QTest::newRow("nominal of no quarter")    << 14.1  << 13.0  << 13.0 << 13.0  << 4;
+    // clang-format on
+}
+
+// The search chooses the largest quarter point that fits, tests each size at most once, and
+// needs few tests from a good guess.
+void TextFitTest::fittingSearchTestsNoSizeTwice() {
+    QFETCH(double, nominal);
+    QFETCH(double, largestFitting);
+    QFETCH(double, guess);
+    QFETCH(double, chosen);
+    QFETCH(int, mostPasses);
+    QWidget widget;
+    std::multiset<double> tested;
+    const auto fits = [&] {
+        tested.insert(widget.font().pointSizeF());
+        return widget.font().pointSizeF() <= largestFitting;
+    };
+    int passes = 0;
+    const double result =
+        qelvaran::ui::applyFittingFont(widget, {nominal, fits, [guess] { return guess; }}, &passes);
+    QCOMPARE(result, chosen);
+    QCOMPARE(widget.font().pointSizeF(), chosen);
+    QCOMPARE(passes, static_cast<int>(tested.size()));
+    for (const double size : tested) {
+        QVERIFY2(tested.count(size) == 1, qPrintable(QString::number(size)));
+    }
+    QVERIFY2(passes <= mostPasses, qPrintable(QString::number(passes)));
+}
+
 // The widest text a box can hold is drawn whole: its ink in the box, marked or not, is the
 // ink of the same text drawn with room to spare.
 void TextFitTest::entryBoxesShowTheirWidestText() {
@@ -179,6 +256,7 @@ void TextFitTest::entryBoxesShowTheirWidestText() {
     for (const auto& [name, widest] : boxes) {
         qelvaran::ui::EntryBox& box = *window.box(name);
         box.setText(widest);
+        expectLargestFittingSize(box);
         const double drawn = box.font().pointSizeF();
         const QRect free = freeInk(widest, box.font());
         for (const bool marked : {false, true}) {

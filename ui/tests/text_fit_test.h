@@ -10,6 +10,8 @@ class TextFitTest : public QObject {
     void errorDisplayFits();
     void captionsAndButtonsFit();
     void fittingKeepsTheNominalSizeWhenTheTextFits();
+    void fittingSearchTestsNoSizeTwice_data();
+    void fittingSearchTestsNoSizeTwice();
     void entryBoxesShowTheirWidestText();
     void noLineBeginsWithAMarkOrEndsWithALoneWaw();
 };
