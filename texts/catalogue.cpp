@@ -101,4 +101,14 @@ std::string_view numberParagraph(std::string_view key) {
     return find(kNumberParagraphs, key);
 }
 
+std::string_view paragraphOf(std::string_view key) {
+    for (const std::string_view text :
+         {signParagraph(key), weekdayParagraph(key), numberParagraph(key)}) {
+        if (!text.empty()) {
+            return text;
+        }
+    }
+    return {};
+}
+
 }  // namespace qelvaran

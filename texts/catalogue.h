@@ -21,5 +21,7 @@ std::span<const Paragraph> numberParagraphs();   // "1" to "9"
 std::string_view signParagraph(std::string_view key);
 std::string_view weekdayParagraph(std::string_view key);
 std::string_view numberParagraph(std::string_view key);
+// The paragraph of any key of a reading, or an empty text for a text that is no key.
+std::string_view paragraphOf(std::string_view key);
 
 }  // namespace qelvaran

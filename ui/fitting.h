@@ -87,6 +87,8 @@ class FittingText : public Widget {
 QString withArabicLineBreaks(const QString& text);
 
 class FittingLabel : public FittingText<QLabel> {
+    Q_OBJECT
+
   public:
     enum class Wrap { Words, None };
 
@@ -114,6 +116,8 @@ class FittingLabel : public FittingText<QLabel> {
 };
 
 class FittingButton : public FittingText<QPushButton> {
+    Q_OBJECT
+
   public:
     FittingButton(const QString& text, double nominalPoints, QWidget* parent);
 

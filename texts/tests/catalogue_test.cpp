@@ -243,7 +243,8 @@ const std::vector<Row>& rows() {
     return table;
 }
 
-std::string_view paragraphOf(const Row& row) {
+// Through the lookup of the row's own kind.
+std::string_view paragraphOfRow(const Row& row) {
     switch (row.kind) {
         case Kind::Sign:
             return signParagraph(row.key);
@@ -276,8 +277,9 @@ class CatalogueTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(CatalogueTest, ParagraphHasItsShape) {
     const Row& row = GetParam();
-    const std::string_view text = paragraphOf(row);
+    const std::string_view text = paragraphOfRow(row);
     ASSERT_FALSE(text.empty());
+    EXPECT_EQ(paragraphOf(row.key), text);
 
     // Opening, after exactly the leading spaces.
     EXPECT_EQ(text.find_first_not_of(' '), row.leadingSpaces);
@@ -310,7 +312,7 @@ TEST_P(CatalogueTest, ParagraphHasItsShape) {
 
 TEST_P(CatalogueTest, ParagraphFollowsTheSpellingAndPunctuation) {
     const Row& row = GetParam();
-    const std::string text(paragraphOf(row));
+    const std::string text(paragraphOfRow(row));
 
     // Full stops and Arabic commas stand between spaces, but for the final full stop.
     for (const std::string_view mark : {".", "،", "؛"}) {
@@ -359,6 +361,7 @@ TEST(Catalogue, EveryKeyOfAReadingFindsExactlyOneParagraph) {
         const int found = !signParagraph(key).empty() + !weekdayParagraph(key).empty() +
                           !numberParagraph(key).empty();
         EXPECT_EQ(found, 1) << key;
+        EXPECT_FALSE(paragraphOf(key).empty()) << key;
     }
     EXPECT_EQ(signParagraphs().size() + weekdayParagraphs().size() + numberParagraphs().size(),
               keys.size());
@@ -382,6 +385,7 @@ TEST(Catalogue, TextsThatAreNoKeyFindNothing) {
         EXPECT_TRUE(signParagraph(text).empty()) << text;
         EXPECT_TRUE(weekdayParagraph(text).empty()) << text;
         EXPECT_TRUE(numberParagraph(text).empty()) << text;
+        EXPECT_TRUE(paragraphOf(text).empty()) << text;
     }
 }
 

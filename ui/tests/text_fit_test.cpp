@@ -1,5 +1,3 @@
-#include "text_fit_test.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
@@ -14,6 +12,25 @@
 #include "core/reading.h"
 #include "texts/catalogue.h"
 #include "window_support.h"
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+  public:
+    // Qt Test calls this before it makes the application object.
+    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+
+  private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+    void everyParagraphFitsItsLabel();
+    void errorDisplayFits();
+    void captionsAndButtonsFit();
+    void fittingKeepsTheNominalSizeWhenTheTextFits();
+    void fittingSearchTestsNoSizeTwice_data();
+    void fittingSearchTestsNoSizeTwice();
+    void entryBoxesShowTheirWidestText();
+    void noLineBeginsWithAMarkOrEndsWithALoneWaw();
+};
 
 using qelvaran::ui::FittingLabel;
 
@@ -116,6 +133,7 @@ void expectWhollyInside(FittingLabel& label) {
 
 void TextFitTest::everyParagraphFitsItsLabel() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     qelvaran::OutputSlots& slots = window.form->outputSlots();
     std::map<QString, double> smallest;
     const auto check = [&](const char* labelName, const QString& kind) {
@@ -128,12 +146,12 @@ void TextFitTest::everyParagraphFitsItsLabel() {
 
     for (const qelvaran::Paragraph& row : qelvaran::signParagraphs()) {
         slots.Label4.assign(std::string(row.key));
-        QCOMPARE(window.label("Label4")->content(), fromUtf8(row.text));
+        QCOMPARE(window.label("Label4")->content(), QString::fromUtf8(row.text));
         check("Label4", "sign");
     }
     for (const qelvaran::Paragraph& row : qelvaran::weekdayParagraphs()) {
         slots.Label5.assign(std::string(row.key));
-        QCOMPARE(window.label("Label5")->content(), fromUtf8(row.text));
+        QCOMPARE(window.label("Label5")->content(), QString::fromUtf8(row.text));
         check("Label5", "weekday");
     }
     for (const qelvaran::Paragraph& row : qelvaran::numberParagraphs()) {
@@ -145,7 +163,7 @@ void TextFitTest::everyParagraphFitsItsLabel() {
         }
         slots.Label6.assign("");
         slots.Label7.assign(std::string(row.key));
-        QCOMPARE(window.label("Label7")->content(), fromUtf8(row.text));
+        QCOMPARE(window.label("Label7")->content(), QString::fromUtf8(row.text));
         check("Label7", "number of the day");
     }
     for (const auto& [kind, points] : smallest) {
@@ -155,6 +173,7 @@ void TextFitTest::everyParagraphFitsItsLabel() {
 
 void TextFitTest::errorDisplayFits() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     qelvaran::showErrorDisplay(window.form->outputSlots().Label7);
     FittingLabel& label = *window.label("Label7");
     QCOMPARE(label.nominalPointSize(), 40.0);
@@ -164,6 +183,7 @@ void TextFitTest::errorDisplayFits() {
 
 void TextFitTest::captionsAndButtonsFit() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     for (const char* name : {"Label1", "Label2", "Label3"}) {
         FittingLabel& caption = *window.label(name);
         expectWhollyInside(caption);
@@ -187,6 +207,7 @@ void TextFitTest::captionsAndButtonsFit() {
 
 void TextFitTest::fittingKeepsTheNominalSizeWhenTheTextFits() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.form->outputSlots().Label4.assign("قصير");
     QCOMPARE(window.label("Label4")->drawnPointSize(), 14.25);
     // A label that only just fits at a size does not fit a quarter point above it.
@@ -250,11 +271,12 @@ void TextFitTest::fittingSearchTestsNoSizeTwice() {
 // ink of the same text drawn with room to spare.
 void TextFitTest::entryBoxesShowTheirWidestText() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.button("Command1")->setFocus();  // no text cursor in the pictures
     const std::pair<const char*, QString> boxes[] = {
         {"Text1", "00"}, {"Text2", "00"}, {"Text3", "0000"}};
     for (const auto& [name, widest] : boxes) {
-        qelvaran::ui::EntryBox& box = *window.box(name);
+        qelvaran::ui::EntryBox& box = *window.entry(name);
         box.setText(widest);
         expectLargestFittingSize(box);
         const double drawn = box.font().pointSizeF();
@@ -306,6 +328,7 @@ QStringList drawnLines(FittingLabel& label) {
 // Only the drawn text may differ from the slot's, and only by where a line may break.
 void TextFitTest::noLineBeginsWithAMarkOrEndsWithALoneWaw() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     qelvaran::OutputSlots& slots = window.form->outputSlots();
     struct Placement {
         const char* label;
@@ -330,11 +353,11 @@ void TextFitTest::noLineBeginsWithAMarkOrEndsWithALoneWaw() {
             placement.slot->setFontSize(placement.nominal);
             placement.slot->assign(std::string(row.key));
             QCOMPARE(placement.slot->text(), std::string(row.text));
-            QCOMPARE(label.accessibleDescription(), fromUtf8(row.text));
+            QCOMPARE(label.accessibleDescription(), QString::fromUtf8(row.text));
             // The drawn text is the slot's text but for spaces that do not break.
             QString unbroken = label.text();
             unbroken.replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));
-            QCOMPARE(unbroken, fromUtf8(row.text));
+            QCOMPARE(unbroken, QString::fromUtf8(row.text));
 
             const QStringList lines = drawnLines(label);
             QVERIFY(lines.size() >= 2);
@@ -345,7 +368,7 @@ void TextFitTest::noLineBeginsWithAMarkOrEndsWithALoneWaw() {
                 const QString where = QStringLiteral("%1 at %2 pt, %3, line %4: %5")
                                           .arg(placement.label)
                                           .arg(label.drawnPointSize())
-                                          .arg(fromUtf8(row.key))
+                                          .arg(QString::fromUtf8(row.key))
                                           .arg(i + 1)
                                           .arg(line);
                 if (line.startsWith(QLatin1Char('.')) || line.startsWith(QChar(0x060C)) ||
@@ -363,3 +386,6 @@ void TextFitTest::noLineBeginsWithAMarkOrEndsWithALoneWaw() {
     qInfo("%d lines in %d paragraph placements", lineCount, placementCount);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
+
+QTEST_MAIN(TextFitTest)
+#include "text_fit_test.moc"

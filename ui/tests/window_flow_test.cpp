@@ -1,5 +1,3 @@
-#include "window_flow_test.h"
-
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -16,6 +14,53 @@
 #include "ui/entry_box.h"
 #include "ui/layout.h"
 #include "window_support.h"
+
+class WindowFlowTest : public QObject {
+    Q_OBJECT
+
+  public:
+    // Qt Test calls this before it makes the application object.
+    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+
+  private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+    void introductionComesBeforeTheWindow();
+    void readingShowsFourParagraphs();
+    void enterInAnEntryBoxRunsTheReading();
+    void arabicIndicDigitsAreRead();
+    void repeatedDayNumberShowsBlank();
+    void focusOnAnEntryBoxClearsTheResults_data();
+    void focusOnAnEntryBoxClearsTheResults();
+    void resetEmptiesTheBoxesAndClears();
+    void errorDisplayStaysAtFortyPointsUntilTheNextReading();
+    void helpCommandsShowTheirMessages_data();
+    void helpCommandsShowTheirMessages();
+    void exitClosesTheWindow();
+    void exitButtonAndCloseBoxEndTheEventLoop_data();
+    void exitButtonAndCloseBoxEndTheEventLoop();
+    void enterFromEveryBoxRunsTheReading_data();
+    void enterFromEveryBoxRunsTheReading();
+    void enterOnAFocusedButtonPressesIt();
+    void enterClearsTheOldReadingFirst();
+    void enterAfterTheErrorDisplayMarksTheBox();
+    void editingABoxClearsTheReading();
+    void focusTheUserDidNotMoveKeepsTheReading_data();
+    void focusTheUserDidNotMoveKeepsTheReading();
+    void resetRemovesTheMarkOfAnEmptyBox();
+    void resetClearsAlsoWhenTheWindowIsNotActive();
+    void pastedTextIsCleanedBeforeTheLimit_data();
+    void pastedTextIsCleanedBeforeTheLimit();
+    void everyWayInIsCleaned_data();
+    void everyWayInIsCleaned();
+    void pastedBlankDoesNotChangeTheDay();
+    void noSessionBusMeansNoneIsStarted();
+    void invalidDateMarksTheBoxAtFault_data();
+    void invalidDateMarksTheBoxAtFault();
+    void editingOrResetRemovesTheMark();
+    void controlsHaveAccessibleNamesAndParagraphs();
+    void qtSpeaksArabic();
+    void rendersTheReadingToPng();
+};
 
 namespace {
 
@@ -49,6 +94,7 @@ const Reading kMidJune1990{"الجوزاء", "الجمعة", "4", "6"};
 
 void WindowFlowTest::introductionComesBeforeTheWindow() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     QVERIFY(!window.messages.isEmpty());
     QCOMPARE(window.messages.first(),
              QStringLiteral("  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لـذا "
@@ -65,6 +111,7 @@ void WindowFlowTest::introductionComesBeforeTheWindow() {
 
 void WindowFlowTest::readingShowsFourParagraphs() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     expectParagraphs(window, kMidJune1990);
     QCOMPARE(window.label("Label6")->nominalPointSize(), 14.0);
@@ -77,6 +124,7 @@ void WindowFlowTest::readingShowsFourParagraphs() {
 
 void WindowFlowTest::enterInAnEntryBoxRunsTheReading() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     typeInto(window.entry("Text1"), "15");
     typeInto(window.entry("Text2"), "6");
     typeInto(window.entry("Text3"), "1990");
@@ -86,12 +134,14 @@ void WindowFlowTest::enterInAnEntryBoxRunsTheReading() {
 
 void WindowFlowTest::arabicIndicDigitsAreRead() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("١٥", "۶", "١٩٩٠");
     expectParagraphs(window, kMidJune1990);
 }
 
 void WindowFlowTest::repeatedDayNumberShowsBlank() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("9", "9", "1998");
     QCOMPARE(window.label("Label6")->content(), paragraphOf("9"));
     QCOMPARE(window.label("Label7")->content(), kBlank);
@@ -110,6 +160,7 @@ void WindowFlowTest::focusOnAnEntryBoxClearsTheResults() {
     QFETCH(QString, box);
     QFETCH(bool, byMouse);
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     QVERIFY(window.button("Command1")->hasFocus());
     if (byMouse) {
@@ -126,6 +177,7 @@ void WindowFlowTest::focusOnAnEntryBoxClearsTheResults() {
 
 void WindowFlowTest::resetEmptiesTheBoxesAndClears() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     QTest::mouseClick(window.button("Command2"), Qt::LeftButton);
     for (const char* name : {"Text1", "Text2", "Text3"}) {
@@ -143,6 +195,7 @@ void WindowFlowTest::resetEmptiesTheBoxesAndClears() {
 
 void WindowFlowTest::errorDisplayStaysAtFortyPointsUntilTheNextReading() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("15", "13", "1990");
     QCOMPARE(window.label("Label7")->content(), kErrorText);
     QCOMPARE(window.label("Label7")->nominalPointSize(), 40.0);
@@ -169,6 +222,7 @@ void WindowFlowTest::helpCommandsShowTheirMessages() {
     QFETCH(QString, command);
     QFETCH(QString, message);
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     window.form->findChild<QAction*>(command)->trigger();
     QCOMPARE(window.messages.size(), 2);
@@ -179,6 +233,7 @@ void WindowFlowTest::helpCommandsShowTheirMessages() {
 
 void WindowFlowTest::exitClosesTheWindow() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     QVERIFY(window.form->isVisible());
     QTest::mouseClick(window.button("Command3"), Qt::LeftButton);
     QVERIFY(!window.form->isVisible());
@@ -236,9 +291,10 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault() {
     QFETCH(QString, marked);
     QFETCH(bool, errorDisplay);
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read(day, month, year);
     for (const char* name : {"Text1", "Text2", "Text3"}) {
-        const qelvaran::ui::EntryBox* box = window.box(name);
+        const qelvaran::ui::EntryBox* box = window.entry(name);
         QVERIFY(box != nullptr);
         QCOMPARE(box->isFaultMarked(), marked == QLatin1String(name));
         QCOMPARE(box->accessibleDescription().isEmpty(), !box->isFaultMarked());
@@ -253,14 +309,15 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault() {
 
 void WindowFlowTest::editingOrResetRemovesTheMark() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("31", "4", "1990");
-    qelvaran::ui::EntryBox* day = window.box("Text1");
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
     QVERIFY(day->isFaultMarked());
     QTest::keyClick(day, Qt::Key_Backspace);
     QVERIFY(!day->isFaultMarked());
 
     window.read("1", "1", "1899");
-    qelvaran::ui::EntryBox* year = window.box("Text3");
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
     QVERIFY(year->isFaultMarked());
     QTest::mouseClick(window.button("Command2"), Qt::LeftButton);
     QVERIFY(!year->isFaultMarked());
@@ -268,6 +325,7 @@ void WindowFlowTest::editingOrResetRemovesTheMark() {
 
 void WindowFlowTest::controlsHaveAccessibleNamesAndParagraphs() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     for (const char* name : {"Text1", "Text2", "Text3", "Label4", "Label5", "Label6", "Label7",
                              "Command1", "Command2", "Command3"}) {
@@ -289,6 +347,7 @@ void WindowFlowTest::qtSpeaksArabic() {
 
 void WindowFlowTest::rendersTheReadingToPng() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     const QImage image = window.form->grab().toImage();
     QCOMPARE(image.size(), window.form->size());
@@ -318,6 +377,7 @@ void WindowFlowTest::exitButtonAndCloseBoxEndTheEventLoop_data() {
 void WindowFlowTest::exitButtonAndCloseBoxEndTheEventLoop() {
     QFETCH(bool, closeBox);
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     QPushButton* exit = window.button("Command3");
     QMainWindow* form = window.form.get();
     QTimer::singleShot(0, form, [=] {
@@ -343,6 +403,7 @@ void WindowFlowTest::enterFromEveryBoxRunsTheReading_data() {
 void WindowFlowTest::enterFromEveryBoxRunsTheReading() {
     QFETCH(QString, box);
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     typeInto(window.entry("Text1"), "15");
     typeInto(window.entry("Text2"), "6");
     typeInto(window.entry("Text3"), "1990");
@@ -354,6 +415,7 @@ void WindowFlowTest::enterFromEveryBoxRunsTheReading() {
 // Keyboard only: Tab to a button, then Enter, as Space does.
 void WindowFlowTest::enterOnAFocusedButtonPressesIt() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     typeInto(window.entry("Text1"), "15");
     typeInto(window.entry("Text2"), "6");
     typeInto(window.entry("Text3"), "1990");
@@ -370,7 +432,8 @@ void WindowFlowTest::enterOnAFocusedButtonPressesIt() {
 // Enter keeps the focus in the box, so no focus clears the labels before the next reading.
 void WindowFlowTest::enterClearsTheOldReadingFirst() {
     StartedWindow window;
-    QLineEdit* year = window.entry("Text3");
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
     typeInto(window.entry("Text1"), "15");
     typeInto(window.entry("Text2"), "6");
     typeInto(year, "1990");
@@ -379,12 +442,13 @@ void WindowFlowTest::enterClearsTheOldReadingFirst() {
     year->setText("2011");  // not an edit of the user's: only the reading may clear
     QTest::keyClick(year, Qt::Key_Return);
     expectCleared(window);
-    QVERIFY(window.box("Text3")->isFaultMarked());
+    QVERIFY(window.entry("Text3")->isFaultMarked());
 }
 
 void WindowFlowTest::enterAfterTheErrorDisplayMarksTheBox() {
     StartedWindow window;
-    QLineEdit* month = window.entry("Text2");
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* month = window.entry("Text2");
     typeInto(window.entry("Text1"), "31");
     typeInto(month, "5");
     typeInto(window.entry("Text3"), "1990");
@@ -397,13 +461,14 @@ void WindowFlowTest::enterAfterTheErrorDisplayMarksTheBox() {
     }
     // 31 April: nothing to show, and the day box is marked.
     expectCleared(window);
-    QVERIFY(window.box("Text1")->isFaultMarked());
-    QVERIFY(!window.box("Text2")->isFaultMarked());
+    QVERIFY(window.entry("Text1")->isFaultMarked());
+    QVERIFY(!window.entry("Text2")->isFaultMarked());
 }
 
 void WindowFlowTest::editingABoxClearsTheReading() {
     StartedWindow window;
-    QLineEdit* year = window.entry("Text3");
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
     typeInto(window.entry("Text1"), "15");
     typeInto(window.entry("Text2"), "6");
     typeInto(year, "1990");
@@ -431,8 +496,9 @@ void WindowFlowTest::focusTheUserDidNotMoveKeepsTheReading_data() {
 void WindowFlowTest::focusTheUserDidNotMoveKeepsTheReading() {
     QFETCH(QString, how);
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     QVERIFY(window.active);
-    QLineEdit* year = window.entry("Text3");
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
     typeInto(window.entry("Text1"), "15");
     typeInto(window.entry("Text2"), "6");
     typeInto(year, "1990");
@@ -481,11 +547,12 @@ void WindowFlowTest::focusTheUserDidNotMoveKeepsTheReading() {
 
 void WindowFlowTest::resetRemovesTheMarkOfAnEmptyBox() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("", "6", "1990");
-    QVERIFY(window.box("Text1")->isFaultMarked());
+    QVERIFY(window.entry("Text1")->isFaultMarked());
     QTest::mouseClick(window.button("Command2"), Qt::LeftButton);
     for (const char* name : {"Text1", "Text2", "Text3"}) {
-        QVERIFY2(!window.box(name)->isFaultMarked(), name);
+        QVERIFY2(!window.entry(name)->isFaultMarked(), name);
     }
 }
 
@@ -493,6 +560,7 @@ void WindowFlowTest::resetRemovesTheMarkOfAnEmptyBox() {
 // must clear all the same, though the focus then only moves when the window is activated.
 void WindowFlowTest::resetClearsAlsoWhenTheWindowIsNotActive() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     expectParagraphs(window, kMidJune1990);
     QWidget other;
@@ -532,7 +600,8 @@ void WindowFlowTest::pastedTextIsCleanedBeforeTheLimit() {
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
     StartedWindow window;
-    QLineEdit* entry = window.entry(qPrintable(box));
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
     QGuiApplication::clipboard()->setText(pasted);
     entry->paste();
     QCOMPARE(entry->text(), kept);
@@ -549,7 +618,8 @@ void WindowFlowTest::everyWayInIsCleaned_data() {
 void WindowFlowTest::everyWayInIsCleaned() {
     QFETCH(QString, way);
     StartedWindow window;
-    QLineEdit* day = window.entry("Text1");
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
     const QString text = QStringLiteral("\u200F 7");
     if (way == QLatin1String("typing")) {
         typeInto(day, text);
@@ -579,6 +649,7 @@ void WindowFlowTest::everyWayInIsCleaned() {
 // A blank cannot be seen in a right-aligned box; it must not turn 15 into 1.
 void WindowFlowTest::pastedBlankDoesNotChangeTheDay() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     QGuiApplication::clipboard()->setText(QStringLiteral(" 15"));
     window.entry("Text1")->paste();
     typeInto(window.entry("Text2"), "6");
@@ -602,3 +673,6 @@ void WindowFlowTest::noSessionBusMeansNoneIsStarted() {
         qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
     }
 }
+
+QTEST_MAIN(WindowFlowTest)
+#include "window_flow_test.moc"

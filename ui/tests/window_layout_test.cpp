@@ -1,5 +1,3 @@
-#include "window_layout_test.h"
-
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenu>
@@ -10,8 +8,35 @@
 
 #include "window_support.h"
 
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+  public:
+    // Qt Test calls this before it makes the application object.
+    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+
+  private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+    void windowHasFixedClientAreaTitleAndCloseBoxOnly();
+    void controlsHaveTheirNamesPlacesAndTexts_data();
+    void controlsHaveTheirNamesPlacesAndTexts();
+    void controlsHaveTheirColoursAndFonts();
+    void entryBoxesLimitTheirLength_data();
+    void entryBoxesLimitTheirLength();
+    void entryBoxesStartEmptyWithPlaceholders();
+    void tabOrderSkipsTheLabels();
+    void menuTreeHasNoShortcuts();
+    void selectionStaysVisibleWhenTheFocusLeaves();
+    void windowHasItsIconWithoutTheApplications();
+    void stripBelowThePictureIsBlack();
+    void entryBoxesDrawDarkBlueDigits();
+    void messageBoxesOpenCentred_data();
+    void messageBoxesOpenCentred();
+};
+
 void WindowLayoutTest::windowHasFixedClientAreaTitleAndCloseBoxOnly() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     QVERIFY(window.active);
     qelvaran::ui::Form1& form = *window.form;
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
@@ -63,6 +88,7 @@ void WindowLayoutTest::controlsHaveTheirNamesPlacesAndTexts() {
     QFETCH(QRect, place);
     QFETCH(QString, text);
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     auto* widget = window.form->centralWidget()->findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->geometry(), place);
@@ -80,6 +106,7 @@ void WindowLayoutTest::controlsHaveTheirNamesPlacesAndTexts() {
 
 void WindowLayoutTest::controlsHaveTheirColoursAndFonts() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     const auto family = [](const QWidget* widget) { return QFontInfo(widget->font()).family(); };
     const QStringList transparentFaces{"Arabic Transparent", "Noto Naskh Arabic UI"};
     const QStringList traditionalFaces{"Traditional Arabic", "Noto Naskh Arabic UI"};
@@ -107,7 +134,7 @@ void WindowLayoutTest::controlsHaveTheirColoursAndFonts() {
         QVERIFY(button->font().bold());
     }
     for (const char* name : {"Text1", "Text2", "Text3"}) {
-        QLineEdit* box = window.entry(name);
+        qelvaran::ui::EntryBox* box = window.entry(name);
         QCOMPARE(box->font().pointSizeF(), 20.25);
         QVERIFY(box->font().bold());
         QVERIFY2(traditionalFaces.contains(family(box)), qPrintable(family(box)));
@@ -143,13 +170,15 @@ void WindowLayoutTest::entryBoxesLimitTheirLength() {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     StartedWindow window;
-    QLineEdit* box = window.entry(qPrintable(name));
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* box = window.entry(qPrintable(name));
     typeInto(box, typed);
     QCOMPARE(box->text(), kept);
 }
 
 void WindowLayoutTest::entryBoxesStartEmptyWithPlaceholders() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     const std::pair<const char*, const char*> boxes[] = {
         {"Text1", "00"}, {"Text2", "00"}, {"Text3", "0000"}};
     for (const auto& [name, placeholder] : boxes) {
@@ -160,6 +189,7 @@ void WindowLayoutTest::entryBoxesStartEmptyWithPlaceholders() {
 
 void WindowLayoutTest::tabOrderSkipsTheLabels() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     QVERIFY(window.active);
     QCOMPARE(QApplication::focusWidget(), window.entry("Text1"));
     QStringList order;
@@ -175,6 +205,7 @@ void WindowLayoutTest::tabOrderSkipsTheLabels() {
 
 void WindowLayoutTest::menuTreeHasNoShortcuts() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     const QList<QAction*> top = window.form->menuBar()->actions();
     QCOMPARE(top.size(), 1);
     QMenu* help = top.first()->menu();
@@ -199,8 +230,9 @@ void WindowLayoutTest::menuTreeHasNoShortcuts() {
 
 void WindowLayoutTest::selectionStaysVisibleWhenTheFocusLeaves() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     QVERIFY(window.active);
-    QLineEdit* day = window.entry("Text1");
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
     typeInto(day, QStringLiteral("15"));
     day->selectAll();
     QTest::keyClick(day, Qt::Key_Tab);
@@ -219,6 +251,7 @@ void WindowLayoutTest::windowHasItsIconWithoutTheApplications() {
 
 void WindowLayoutTest::stripBelowThePictureIsBlack() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     QWidget* client = window.form->centralWidget();
     const QImage image = client->grab().toImage();
     QCOMPARE(image.height(), 524);
@@ -242,8 +275,9 @@ void WindowLayoutTest::stripBelowThePictureIsBlack() {
 
 void WindowLayoutTest::entryBoxesDrawDarkBlueDigits() {
     StartedWindow window;
+    QVERIFY(window.hasEveryControl());
     for (const char* name : {"Text1", "Text2", "Text3"}) {
-        QLineEdit* box = window.entry(name);
+        qelvaran::ui::EntryBox* box = window.entry(name);
         box->setText(QStringLiteral("88"));
         const QImage image = box->grab().toImage();
         int darkBlue = 0;
@@ -290,3 +324,6 @@ void WindowLayoutTest::messageBoxesOpenCentred() {
                             .arg(centre.x())
                             .arg(centre.y())));
 }
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"

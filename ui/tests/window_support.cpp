@@ -1,9 +1,12 @@
 #include "window_support.h"
 
+#include <QApplication>
 #include <QtTest>
 
 #include "texts/catalogue.h"
+#include "ui/application.h"
 
+using qelvaran::ui::EntryBox;
 using qelvaran::ui::FittingButton;
 using qelvaran::ui::FittingLabel;
 using qelvaran::ui::Form1;
@@ -19,23 +22,43 @@ StartedWindow::StartedWindow() : form(std::make_unique<Form1>()) {
     active = QTest::qWaitForWindowActive(form.get());
 }
 
-qelvaran::ui::EntryBox* StartedWindow::box(const char* name) const {
-    return form->findChild<qelvaran::ui::EntryBox*>(name);
+EntryBox* StartedWindow::entry(const char* name) const {
+    return form->findChild<EntryBox*>(name);
 }
 
 FittingLabel* StartedWindow::label(const char* name) const {
-    return dynamic_cast<FittingLabel*>(form->findChild<QLabel*>(name));
+    return form->findChild<FittingLabel*>(name);
 }
 
 FittingButton* StartedWindow::button(const char* name) const {
-    return dynamic_cast<FittingButton*>(form->findChild<QPushButton*>(name));
+    return form->findChild<FittingButton*>(name);
+}
+
+bool StartedWindow::hasEveryControl() const {
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        if (entry(name) == nullptr) {
+            return false;
+        }
+    }
+    for (const char* name :
+         {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}) {
+        if (label(name) == nullptr) {
+            return false;
+        }
+    }
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        if (button(name) == nullptr) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void StartedWindow::read(const QString& day, const QString& month, const QString& year) const {
     const std::pair<const char*, QString> entries[] = {
         {"Text1", day}, {"Text2", month}, {"Text3", year}};
     for (const auto& [name, text] : entries) {
-        QLineEdit* box = entry(name);
+        EntryBox* box = entry(name);
         box->clear();
         typeInto(box, text);
     }
@@ -49,16 +72,16 @@ void typeInto(QWidget* widget, const QString& text) {
     }
 }
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+QString paragraphOf(std::string_view key) {
+    return QString::fromUtf8(qelvaran::paragraphOf(key));
 }
 
-QString paragraphOf(std::string_view key) {
-    for (const auto text : {qelvaran::signParagraph(key), qelvaran::weekdayParagraph(key),
-                            qelvaran::numberParagraph(key)}) {
-        if (!text.empty()) {
-            return fromUtf8(text);
-        }
+void useOffscreenUnlessAskedOtherwise() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    return {};
+}
+
+void prepareTestApplication() {
+    qelvaran::ui::prepareApplication(*qApp);
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStringList>
 #include <memory>
 
@@ -14,10 +11,11 @@
 struct StartedWindow {
     StartedWindow();
 
-    QLineEdit* entry(const char* name) const { return form->findChild<QLineEdit*>(name); }
-    qelvaran::ui::EntryBox* box(const char* name) const;
+    // The controls by name; a test checks hasEveryControl() before it uses them.
+    qelvaran::ui::EntryBox* entry(const char* name) const;
     qelvaran::ui::FittingLabel* label(const char* name) const;
     qelvaran::ui::FittingButton* button(const char* name) const;
+    bool hasEveryControl() const;
     // Types the date into the three boxes and presses the traits button.
     void read(const QString& day, const QString& month, const QString& year) const;
 
@@ -27,7 +25,11 @@ struct StartedWindow {
     bool active = false;
 };
 
+// The paragraph of a key, as the labels show it.
 QString paragraphOf(std::string_view key);
 // Types the text a character at a time, Arabic digits included.
 void typeInto(QWidget* widget, const QString& text);
-QString fromUtf8(std::string_view text);
+// Qt Test's start: the offscreen platform unless another is asked for, before the application
+// exists; the program's settings once it does.
+void useOffscreenUnlessAskedOtherwise();
+void prepareTestApplication();
