@@ -117,4 +117,8 @@ double intQuotient(double dividend, double divisor) {
     return std::trunc(std::round(dividend) / std::round(divisor));
 }
 
+bool isWhole(double x) {
+    return std::isfinite(x) && x == std::floor(x);
+}
+
 }  // namespace qelvaran

@@ -14,6 +14,9 @@ double textToNumber(std::string_view text);
 // negative values. Non-integral values get the shortest text that reads back exactly.
 std::string decimalText(double value);
 
+// Whether x is a finite whole number.
+bool isWhole(double x);
+
 // The integer quotient: both operands rounded to the nearest integer (halves away from
 // zero), then divided, the quotient truncated toward zero.
 double intQuotient(double dividend, double divisor);

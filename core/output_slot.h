@@ -13,8 +13,12 @@ class OutputSlot {
     static constexpr double kInitialFontSize = 14.25;
 
     OutputSlot() = default;
+    // Handlers and observers hold references to their slots: a slot stays where it is.
     OutputSlot(const OutputSlot&) = delete;
     OutputSlot& operator=(const OutputSlot&) = delete;
+    OutputSlot(OutputSlot&&) = delete;
+    OutputSlot& operator=(OutputSlot&&) = delete;
+    ~OutputSlot() = default;
 
     // Runs the change handler even when the text is unchanged: a label that reacts to
     // every assignment behaves the same on the first clearing after start-up as on every

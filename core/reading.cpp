@@ -24,10 +24,6 @@ constexpr std::array<ThirtyDayMonth, 4> kThirtyDayMonths{{
     {11, ValidityRule::NovemberThirtyFirst},
 }};
 
-bool isWhole(double x) {
-    return std::isfinite(x) && x == std::floor(x);
-}
-
 bool divides(double divisor, double year) {
     return year / divisor == intQuotient(year, divisor);
 }

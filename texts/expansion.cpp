@@ -31,8 +31,6 @@ void expandKeys(OutputSlot& slot, std::span<const Paragraph> table, OutputSlot* 
 // Label6 tests "9" first.
 constexpr std::array<std::size_t, 9> kLabel6KeyOrder{8, 0, 1, 2, 3, 4, 5, 6, 7};
 
-}  // namespace
-
 void Label4_Change(OutputSlots& slots) {
     // A sign sets the font of the whole-date number, not its own.
     expandKeys(slots.Label4, signParagraphs(), &slots.Label6);
@@ -57,6 +55,8 @@ void Label7_Change(OutputSlots& slots) {
         slots.Label7.assign(std::string(kBlankMarker));
     }
 }
+
+}  // namespace
 
 void connectKeyExpansion(OutputSlots& slots) {
     slots.Label4.setChangeHandler([&slots] { Label4_Change(slots); });

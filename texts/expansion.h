@@ -12,12 +12,8 @@ namespace qelvaran {
 inline constexpr std::string_view kBlankMarker = "     ";
 inline constexpr double kParagraphFontSize = 14;
 
-void Label4_Change(OutputSlots& slots);
-void Label5_Change(OutputSlots& slots);
-void Label6_Change(OutputSlots& slots);
-void Label7_Change(OutputSlots& slots);
-
-// Installs the four handlers. The slots must outlive every later assignment.
+// Installs the four handlers, Label4_Change to Label7_Change. The slots must outlive every later
+// assignment.
 void connectKeyExpansion(OutputSlots& slots);
 
 }  // namespace qelvaran

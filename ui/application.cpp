@@ -35,7 +35,7 @@ void prepareApplication(QApplication& application) {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QCoreApplication::setApplicationName(QStringLiteral("qelvaran"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Qelvaran"));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QELVARAN_APP_ID));
     QGuiApplication::setWindowIcon(applicationIcon());
     installArabicTranslation(application);
 }

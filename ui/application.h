@@ -4,8 +4,6 @@ class QApplication;
 
 namespace qelvaran::ui {
 
-inline constexpr const char* kApplicationId = "org.qelvaran.Qelvaran";
-
 // Without a session bus, Qt's accessibility bridge would autolaunch one that outlives the
 // program. Call before the application object exists: with no bus given, none is started.
 void avoidSessionBusAutolaunch();

@@ -48,15 +48,6 @@ class Canvas : public QWidget {
 
 namespace {
 
-const ControlLayout& layoutOf(std::string_view name) {
-    return *std::find_if(kControls.begin(), kControls.end(),
-                         [name](const ControlLayout& control) { return control.name == name; });
-}
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QFont boldFont(const FontChoice& choice) {
     QStringList families;
     for (const char* family : choice.families) {
@@ -97,7 +88,8 @@ class CentredMessageBox : public QMessageBox {
 };
 
 void defaultPresenter(QWidget* parent, const QString& text) {
-    CentredMessageBox box(QMessageBox::NoIcon, qtText(kTitle), text, QMessageBox::Ok, parent);
+    CentredMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), text, QMessageBox::Ok,
+                          parent);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // no icon anywhere in the box
     box.exec();
 }
@@ -107,7 +99,7 @@ void defaultPresenter(QWidget* parent, const QString& text) {
 Form1::Form1(QWidget* parent)
     : QMainWindow(parent), m_presentMessage(defaultPresenter), m_canvas(new Canvas(this)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(qtText(kTitle));
+    setWindowTitle(QString::fromUtf8(kTitle));
     setWindowIcon(applicationIcon());
     setLayoutDirection(Qt::RightToLeft);
     // A close box, but no minimise or maximise box.
@@ -131,19 +123,19 @@ void Form1::buildControls() {
     }
     // Created in the order of the layout table: the order of the children and of the
     // accessibility tree.
-    Text1 = makeEntryBox("Text1");
-    Text2 = makeEntryBox("Text2");
-    Text3 = makeEntryBox("Text3");
-    Label1 = makeCaption("Label1");
-    Label2 = makeCaption("Label2");
-    Label3 = makeCaption("Label3");
-    Label4 = makeResultLabel("Label4", m_slots.Label4);
-    Label6 = makeResultLabel("Label6", m_slots.Label6);
-    Label5 = makeResultLabel("Label5", m_slots.Label5);
-    Label7 = makeResultLabel("Label7", m_slots.Label7);
-    Command1 = makeButton("Command1", &Form1::Command1_Click);
-    Command2 = makeButton("Command2", &Form1::Command2_Click);
-    Command3 = makeButton("Command3", &Form1::Command3_Click);
+    Text1 = makeEntryBox(Control::Text1);
+    Text2 = makeEntryBox(Control::Text2);
+    Text3 = makeEntryBox(Control::Text3);
+    Label1 = makeCaption(Control::Label1);
+    Label2 = makeCaption(Control::Label2);
+    Label3 = makeCaption(Control::Label3);
+    Label4 = makeResultLabel(Control::Label4, m_slots.Label4);
+    Label6 = makeResultLabel(Control::Label6, m_slots.Label6);
+    Label5 = makeResultLabel(Control::Label5, m_slots.Label5);
+    Label7 = makeResultLabel(Control::Label7, m_slots.Label7);
+    Command1 = makeButton(Control::Command1, &Form1::Command1_Click);
+    Command2 = makeButton(Control::Command2, &Form1::Command2_Click);
+    Command3 = makeButton(Control::Command3, &Form1::Command3_Click);
 
     connect(Text1, &EntryBox::gotFocus, this, &Form1::Text1_GotFocus);
     connect(Text2, &EntryBox::gotFocus, this, &Form1::Text2_GotFocus);
@@ -160,16 +152,16 @@ void Form1::buildControls() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-EntryBox* Form1::makeEntryBox(std::string_view name) {
-    const ControlLayout& control = layoutOf(name);
+EntryBox* Form1::makeEntryBox(Control which) {
+    const ControlLayout& control = layoutOf(which);
     auto* box = new EntryBox(control.maxLength, kEntryFont.points, m_canvas);
-    box->setObjectName(qtText(name));
+    box->setObjectName(QString::fromUtf8(control.name));
     box->setFont(boldFont(kEntryFont));
     box->setGeometry(pixelRect(control.box));
     box->fitText();
     box->setPlaceholderText(QString(control.maxLength, QLatin1Char('0')));
-    box->setToolTip(qtText(control.text));
-    box->setAccessibleName(qtText(control.text));
+    box->setToolTip(QString::fromUtf8(control.text));
+    box->setAccessibleName(QString::fromUtf8(control.text));
     // Enter runs the reading, as the traits button does; the focus stays in the box, so the
     // labels are cleared here as a focus on the box would clear them.
     connect(box, &QLineEdit::returnPressed, this, [this] {
@@ -182,26 +174,26 @@ EntryBox* Form1::makeEntryBox(std::string_view name) {
     return box;
 }
 
-FittingLabel* Form1::makeCaption(std::string_view name) {
-    const ControlLayout& control = layoutOf(name);
+FittingLabel* Form1::makeCaption(Control which) {
+    const ControlLayout& control = layoutOf(which);
     auto* label = new FittingLabel(FittingLabel::Wrap::None, m_canvas);
-    label->setObjectName(qtText(name));
+    label->setObjectName(QString::fromUtf8(control.name));
     label->setGeometry(pixelRect(control.box));
     setTextColour(*label, QPalette::WindowText, kCaptionText);
-    label->setContent(qtText(control.text), kWindowFont.points);
+    label->setContent(QString::fromUtf8(control.text), kWindowFont.points);
     return label;
 }
 
-FittingLabel* Form1::makeResultLabel(std::string_view name, OutputSlot& slot) {
-    const ControlLayout& control = layoutOf(name);
+FittingLabel* Form1::makeResultLabel(Control which, OutputSlot& slot) {
+    const ControlLayout& control = layoutOf(which);
     auto* label = new FittingLabel(FittingLabel::Wrap::Words, m_canvas);
-    label->setObjectName(qtText(name));
+    label->setObjectName(QString::fromUtf8(control.name));
     label->setGeometry(pixelRect(control.box));
     label->setFont(boldFont(kSlotFont));
     setTextColour(*label, QPalette::WindowText, kSlotText);
     // Paragraphs can be selected and copied; the label still stays out of the tab order.
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleName(qtText(control.text));
+    label->setAccessibleName(QString::fromUtf8(control.text));
 
     const auto show = [label, &slot] {
         const QString text = QString::fromStdString(slot.text());
@@ -220,10 +212,10 @@ FittingLabel* Form1::makeResultLabel(std::string_view name, OutputSlot& slot) {
     return label;
 }
 
-FittingButton* Form1::makeButton(std::string_view name, void (Form1::*handler)()) {
-    const ControlLayout& control = layoutOf(name);
-    auto* button = new FittingButton(qtText(control.text), kWindowFont.points, m_canvas);
-    button->setObjectName(qtText(name));
+FittingButton* Form1::makeButton(Control which, void (Form1::*handler)()) {
+    const ControlLayout& control = layoutOf(which);
+    auto* button = new FittingButton(QString::fromUtf8(control.text), kWindowFont.points, m_canvas);
+    button->setObjectName(QString::fromUtf8(control.name));
     button->setGeometry(pixelRect(control.box));
     setTextColour(*button, QPalette::Button, kButtonBackground);
     // Enter on a focused button presses it, as Space does; a main window has no default
@@ -235,16 +227,23 @@ FittingButton* Form1::makeButton(std::string_view name, void (Form1::*handler)()
 }
 
 void Form1::buildMenu() {
-    HELP = menuBar()->addMenu(qtText(kHelpMenu.caption));
-    HELP->setObjectName(qtText(kHelpMenu.name));
-    ABOUT = HELP->addMenu(qtText(kAboutMenu.caption));
-    ABOUT->setObjectName(qtText(kAboutMenu.name));
-    constexpr std::array<void (Form1::*)(), kHelpCommands.size()> handlers{
-        &Form1::PROGRAMME_Click, &Form1::EDITOR_Click, &Form1::METHOD_Click};
-    for (std::size_t i = 0; i < kHelpCommands.size(); ++i) {
-        QAction* action = ABOUT->addAction(qtText(kHelpCommands[i].caption));
-        action->setObjectName(qtText(kHelpCommands[i].name));
-        connect(action, &QAction::triggered, this, handlers[i]);
+    HELP = menuBar()->addMenu(QString::fromUtf8(kHelpMenu.caption));
+    HELP->setObjectName(QString::fromUtf8(kHelpMenu.name));
+    ABOUT = HELP->addMenu(QString::fromUtf8(kAboutMenu.caption));
+    ABOUT->setObjectName(QString::fromUtf8(kAboutMenu.name));
+    struct HelpCommand {
+        const MenuItem& item;
+        void (Form1::*handler)();
+    };
+    const std::array<HelpCommand, 3> commands{{
+        {kProgrammeItem, &Form1::PROGRAMME_Click},
+        {kEditorItem, &Form1::EDITOR_Click},
+        {kMethodItem, &Form1::METHOD_Click},
+    }};
+    for (const HelpCommand& command : commands) {
+        QAction* action = ABOUT->addAction(QString::fromUtf8(command.item.caption));
+        action->setObjectName(QString::fromUtf8(command.item.name));
+        connect(action, &QAction::triggered, this, command.handler);
     }
 }
 
@@ -253,7 +252,7 @@ void Form1::setMessagePresenter(MessagePresenter presenter) {
 }
 
 void Form1::showMessage(std::string_view text) {
-    m_presentMessage(this, qtText(text));
+    m_presentMessage(this, QString::fromUtf8(text));
 }
 
 void Form1::start() {
@@ -320,7 +319,7 @@ void Form1::prepareNextParagraph(std::size_t index) {
     for (const Placement& placement : placements) {
         if (index < first + placement.paragraphs.size()) {
             const Paragraph& paragraph = placement.paragraphs[index - first];
-            placement.label->prepareContent(qtText(paragraph.text), placement.points);
+            placement.label->prepareContent(QString::fromUtf8(paragraph.text), placement.points);
             // One paragraph a turn of the event loop, so that a key pressed meanwhile waits
             // for one fit at most.
             QTimer::singleShot(0, this, [this, index] { prepareNextParagraph(index + 1); });

@@ -7,6 +7,7 @@
 
 #include "core/output_slot.h"
 #include "core/reading.h"
+#include "ui/layout.h"
 
 class QAction;
 class QMenu;
@@ -65,10 +66,10 @@ class Form1 : public QMainWindow {
 
     void buildControls();
     void prepareNextParagraph(std::size_t index);
-    EntryBox* makeEntryBox(std::string_view name);
-    FittingLabel* makeCaption(std::string_view name);
-    FittingLabel* makeResultLabel(std::string_view name, OutputSlot& slot);
-    FittingButton* makeButton(std::string_view name, void (Form1::*handler)());
+    EntryBox* makeEntryBox(Control which);
+    FittingLabel* makeCaption(Control which);
+    FittingLabel* makeResultLabel(Control which, OutputSlot& slot);
+    FittingButton* makeButton(Control which, void (Form1::*handler)());
     void buildMenu();
     void centreOnScreen();
     void clearResults();

@@ -29,7 +29,26 @@ inline QRect pixelRect(Twips box) {
 inline constexpr int kClientWidth = 8970;
 inline constexpr int kClientHeight = 7860;
 
+// The controls of the window, in the order they are made: the order of the children and of
+// the accessibility tree, which puts the result labels top to bottom.
+enum class Control {
+    Text1,
+    Text2,
+    Text3,
+    Label1,
+    Label2,
+    Label3,
+    Label4,
+    Label6,
+    Label5,
+    Label7,
+    Command1,
+    Command2,
+    Command3,
+};
+
 struct ControlLayout {
+    Control control;
     std::string_view name;
     // Tool tip of an entry box, accessible name of a result label (which has no caption of
     // its own), caption of the others.
@@ -38,21 +57,38 @@ struct ControlLayout {
     int maxLength;  // entry boxes only
 };
 
+// One row a control, in the order of Control.
+// clang-format off
 inline constexpr std::array<ControlLayout, 13> kControls{{
-    {"Text1", "اليوم", {7260, 120, 615, 750}, 2},
-    {"Text2", "الشهر", {4140, 120, 615, 750}, 2},
-    {"Text3", "السنة", {660, 120, 1095, 750}, 4},
-    {"Label1", "يوم الميلاد", {6480, 960, 2175, 735}, 0},
-    {"Label2", "شهر الميلاد", {3360, 960, 2175, 735}, 0},
-    {"Label3", "سنة الميلاد", {120, 960, 2175, 735}, 0},
-    {"Label4", "صفات البرج", {120, 1560, 8775, 1335}, 0},
-    {"Label6", "صفات رقم تاريخ الميلاد", {120, 3000, 8775, 1335}, 0},
-    {"Label5", "صفات يوم الميلاد", {120, 4440, 8775, 975}, 0},
-    {"Label7", "صفات رقم يوم الميلاد", {120, 5520, 8775, 1335}, 0},
-    {"Command1", "الصفات", {6720, 6960, 1695, 855}, 0},
-    {"Command2", "إعادة", {3720, 6960, 1695, 855}, 0},
-    {"Command3", "خروج", {360, 6960, 1695, 855}, 0},
+    {Control::Text1,    "Text1",    "اليوم",                  {7260, 120, 615, 750},   2},
+    {Control::Text2,    "Text2",    "الشهر",                  {4140, 120, 615, 750},   2},
+    {Control::Text3,    "Text3",    "السنة",                  {660, 120, 1095, 750},   4},
+    {Control::Label1,   "Label1",   "يوم الميلاد",            {6480, 960, 2175, 735},  0},
+    {Control::Label2,   "Label2",   "شهر الميلاد",            {3360, 960, 2175, 735},  0},
+    {Control::Label3,   "Label3",   "سنة الميلاد",            {120, 960, 2175, 735},   0},
+    {Control::Label4,   "Label4",   "صفات البرج",             {120, 1560, 8775, 1335}, 0},
+    {Control::Label6,   "Label6",   "صفات رقم تاريخ الميلاد", {120, 3000, 8775, 1335}, 0},
+    {Control::Label5,   "Label5",   "صفات يوم الميلاد",       {120, 4440, 8775, 975},  0},
+    {Control::Label7,   "Label7",   "صفات رقم يوم الميلاد",   {120, 5520, 8775, 1335}, 0},
+    {Control::Command1, "Command1", "الصفات",                 {6720, 6960, 1695, 855}, 0},
+    {Control::Command2, "Command2", "إعادة",                  {3720, 6960, 1695, 855}, 0},
+    {Control::Command3, "Command3", "خروج",                   {360, 6960, 1695, 855},  0},
 }};
+// clang-format on
+
+constexpr bool rowsFollowTheControls() {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (static_cast<std::size_t>(kControls[i].control) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsFollowTheControls(), "kControls has one row a control, in their order");
+
+constexpr const ControlLayout& layoutOf(Control control) {
+    return kControls[static_cast<std::size_t>(control)];
+}
 
 inline const QColor kWindowBackground{0, 0, 0};
 inline const QColor kWindowForeground{224, 224, 224};
@@ -86,11 +122,9 @@ struct MenuItem {
 };
 inline constexpr MenuItem kHelpMenu{"HELP", "مساعدة"};
 inline constexpr MenuItem kAboutMenu{"ABOUT", "عن"};
-inline constexpr std::array<MenuItem, 3> kHelpCommands{{
-    {"PROGRAMME", "البرنامج"},
-    {"EDITOR", "المعد"},
-    {"METHOD", "طريقة الأستخدام"},
-}};
+inline constexpr MenuItem kProgrammeItem{"PROGRAMME", "البرنامج"};
+inline constexpr MenuItem kEditorItem{"EDITOR", "المعد"};
+inline constexpr MenuItem kMethodItem{"METHOD", "طريقة الأستخدام"};
 
 inline constexpr std::string_view kIntroductionMessage =
     "  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لـذا يجب أعطاء تاريخ "

@@ -51,10 +51,6 @@ bool isDigitText(std::string_view text) {
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
 }
 
-bool isWhole(double x) {
-    return std::isfinite(x) && x == std::floor(x);
-}
-
 std::string_view nextField(std::string_view& rest) {
     const auto end = rest.find('\n');
     const std::string_view field = rest.substr(0, end);

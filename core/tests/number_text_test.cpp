@@ -102,5 +102,23 @@ TEST(IntQuotient, RoundsOperandsThenTruncates) {
     }
 }
 
+TEST(IsWhole, FiniteWholeNumbersOnly) {
+    struct WholeCase {
+        double x;
+        bool whole;
+    };
+    // clang-format off
+    const WholeCase cases[] = {
+        {0, true},   {-0.0, true},  {1990, true},  {-15, true},   {1e300, true},
+        {0.5, false}, {-7.25, false}, {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    // clang-format on
+    for (const WholeCase& c : cases) {
+        EXPECT_EQ(isWhole(c.x), c.whole) << c.x;
+    }
+}
+
 }  // namespace
 }  // namespace qelvaran
