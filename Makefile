@@ -2,7 +2,7 @@
 JOBS ?= 2
 FUZZ_SECONDS ?= 120
 
-.PHONY: test run sanitize fuzz bench bench-startup screenshot package format
+.PHONY: test run sanitize fuzz bench bench-startup screenshot package format format-check tidy
 
 test:
 	scripts/install-deps.sh build
@@ -59,5 +59,20 @@ package:
 	cmake --build --preset release -j $(JOBS)
 	cd build/release && cpack -G DEB
 
+SOURCES = git ls-files '*.cpp' '*.h'
+
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+format-check:
+	scripts/install-deps.sh ci
+	$(SOURCES) | xargs clang-format --dry-run --Werror
+
+# Static analysis with the checks of .clang-tidy, on the default build's compile commands (the
+# window tests include code that the build generates, so the build comes first). The fuzz
+# target is built by clang alone, in its own preset.
+tidy:
+	scripts/install-deps.sh ci
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	git ls-files '*.cpp' ':!core/fuzz' | xargs -P $(JOBS) -n 4 clang-tidy -p build/default --quiet

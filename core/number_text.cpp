@@ -110,7 +110,7 @@ std::string decimalText(double value) {
         // Only tiny non-integral values need more room in fixed notation.
         result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     }
-    return std::string(buffer.data(), result.ptr);
+    return {buffer.data(), result.ptr};
 }
 
 double intQuotient(double dividend, double divisor) {

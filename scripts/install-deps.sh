@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and nothing when all are present.
 #   install-deps.sh build       compilers, Qt, fonts, test tools (make test, make run)
-#   install-deps.sh ci          build, plus clang's fuzzer runtime
+#   install-deps.sh ci          build, plus clang's fuzzer runtime, clang-format and clang-tidy
 #   install-deps.sh screenshot  build, plus a virtual X server and ImageMagick
 #   install-deps.sh bench       build, plus a virtual X server, a session bus and the X
 #                               extensions the start-up benchmark watches and types with
@@ -14,7 +14,7 @@ build=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
 packages=("${build[@]}")
 case "${1:-build}" in
     build) ;;
-    ci) packages+=(clang libclang-rt-14-dev clang-format) ;;
+    ci) packages+=(clang libclang-rt-14-dev clang-format clang-tidy) ;;
     screenshot) packages+=(xvfb xauth x11-utils xdotool imagemagick) ;;
     bench) packages+=(xvfb x11-utils dbus-daemon libx11-dev libxtst-dev libxdamage-dev) ;;
     *) echo "usage: $0 [build|ci|screenshot|bench]" >&2; exit 2 ;;

@@ -37,7 +37,7 @@ class EntryBox : public FittingText<QLineEdit> {
     void gotFocus();
 
   protected:
-    QString fitKey() const override { return QString(m_limit, QLatin1Char('0')); }
+    QString fitKey() const override { return {m_limit, QLatin1Char('0')}; }
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

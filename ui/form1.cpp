@@ -346,7 +346,14 @@ void Form1::Text3_GotFocus() {
     clearResults();
 }
 
+bool Form1::hasEntryBoxes() const {
+    return Text1 != nullptr && Text2 != nullptr && Text3 != nullptr;
+}
+
 void Form1::Command1_Click() {
+    if (!hasEntryBoxes()) {
+        return;  // before start() there is no entry to read
+    }
     const SlotBatch batch(*this);
     performReading(Text1->text().toStdString(), Text2->text().toStdString(),
                    Text3->text().toStdString(), m_slots, m_reading);
@@ -356,24 +363,24 @@ void Form1::Command1_Click() {
 // An invalid date that shows no error display would leave the window silent: the box at
 // fault gets a red frame instead.
 void Form1::markEntryAtFault() {
-    EntryBox* atFault = nullptr;
-    switch (m_reading.errorDisplayed ? ValidityRule::None : m_reading.brokenRule) {
-        case ValidityRule::None:
-        case ValidityRule::MonthRange:
-            break;
-        case ValidityRule::YearRange:
-            atFault = Text3;
-            break;
-        default:  // the day lies outside 1 to 31 or outside its month
-            atFault = Text1;
-            break;
+    if (!hasEntryBoxes()) {
+        return;
     }
-    for (EntryBox* box : {Text1, Text2, Text3}) {
-        box->setFaultMarked(box == atFault);
-    }
+    const ValidityRule rule = m_reading.errorDisplayed ? ValidityRule::None : m_reading.brokenRule;
+    // A month outside 1 to 12 shows the error display, so the month box is never marked. Every
+    // rule but the ranges of month and year concerns the day: outside 1 to 31 or its month.
+    const bool yearAtFault = rule == ValidityRule::YearRange;
+    const bool dayAtFault = rule != ValidityRule::None && rule != ValidityRule::MonthRange &&
+                            rule != ValidityRule::YearRange;
+    Text1->setFaultMarked(dayAtFault);
+    Text2->setFaultMarked(false);
+    Text3->setFaultMarked(yearAtFault);
 }
 
 void Form1::Command2_Click() {
+    if (!hasEntryBoxes()) {
+        return;
+    }
     const SlotBatch batch(*this);
     for (EntryBox* box : {Text1, Text2, Text3}) {
         box->setText(QString());

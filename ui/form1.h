@@ -59,12 +59,16 @@ class Form1 : public QMainWindow {
         ~SlotBatch();
         SlotBatch(const SlotBatch&) = delete;
         SlotBatch& operator=(const SlotBatch&) = delete;
+        SlotBatch(SlotBatch&&) = delete;
+        SlotBatch& operator=(SlotBatch&&) = delete;
 
       private:
         Form1& m_form;
     };
 
+    // The controls are made by start(); until then the handlers have nothing to work on.
     void buildControls();
+    bool hasEntryBoxes() const;
     void prepareNextParagraph(std::size_t index);
     EntryBox* makeEntryBox(Control which);
     FittingLabel* makeCaption(Control which);

@@ -11,12 +11,13 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -55,8 +56,8 @@ class Server {
         int error = 0;
         int major = 0;
         int minor = 0;
-        if (!XDamageQueryExtension(m_display, &m_damageEvent, &error) ||
-            !XTestQueryExtension(m_display, &error, &error, &major, &minor)) {
+        if (XDamageQueryExtension(m_display, &m_damageEvent, &error) == False ||
+            XTestQueryExtension(m_display, &error, &error, &major, &minor) == False) {
             std::fprintf(stderr, "startup_bench: the X server lacks XDamage or XTest\n");
             std::exit(2);
         }
@@ -67,13 +68,15 @@ class Server {
     ~Server() { XCloseDisplay(m_display); }
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
+    Server(Server&&) = delete;
+    Server& operator=(Server&&) = delete;
 
     // The next top-level window mapped, and when; nothing after the timeout.
     std::optional<std::pair<Window, double>> nextMap(double timeoutMs) {
         const double end = nowMs() + timeoutMs;
         XEvent event;
         while (nextEvent(event, end)) {
-            if (event.type == MapNotify && !event.xmap.override_redirect) {
+            if (event.type == MapNotify && event.xmap.override_redirect == False) {
                 return std::pair{event.xmap.window, nowMs()};
             }
         }
@@ -239,7 +242,7 @@ void print(const char* what, const char* unit, const std::vector<double>& values
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char** argv) {
     if (argc != 5) {
         std::fprintf(stderr,
                      "usage: startup_bench RUNS PROGRAM REFERENCE_INTRODUCTION REFERENCE_WINDOW\n");
@@ -253,7 +256,7 @@ int main(int argc, char* argv[]) {
     Figures ours;
     Figures bare;
     Figures bareWindow;
-    const KeySym date[] = {XK_1, XK_5, XK_Tab, XK_6, XK_Tab, XK_1, XK_9, XK_9, XK_0};
+    const std::array<KeySym, 9> date{XK_1, XK_5, XK_Tab, XK_6, XK_Tab, XK_1, XK_9, XK_9, XK_0};
 
     const auto runOurs = [&] {
         const auto launched = launchAndOpen(server, program, true);

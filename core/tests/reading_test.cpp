@@ -228,7 +228,7 @@ TEST(SignOf, NothingOutsideTheTable) {
 
 TEST(YearCode, ListsOfTheCycle) {
     const struct {
-        double year;
+        double year = 0;
         std::optional<double> code;
     } cases[] = {
         {1990, 1},
@@ -253,8 +253,8 @@ TEST(YearCode, ListsOfTheCycle) {
 
 struct WeekdayCase {
     BirthDate date;
-    const char* key;
-    double adjustedCode;
+    const char* key = nullptr;
+    double adjustedCode = 0;
 };
 
 TEST(WeekdayOf, CommonAndLeapYears) {

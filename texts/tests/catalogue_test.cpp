@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -34,7 +35,7 @@ struct Row {
 };
 
 // Six friendly signs joined as the paragraphs list them.
-std::string signList(std::vector<const char*> keys, bool brackets) {
+std::string signList(const std::vector<const char*>& keys, bool brackets) {
     std::string list;
     for (const char* key : keys) {
         list += (list.empty() ? "" : " ، ") + std::string(key);
@@ -259,7 +260,9 @@ std::string_view paragraphOfRow(const Row& row) {
 std::size_t codePoints(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++count;  // not a continuation byte
+        }
     }
     return count;
 }
@@ -344,6 +347,7 @@ INSTANTIATE_TEST_SUITE_P(AllParagraphs, CatalogueTest, ::testing::ValuesIn(rows(
 
 std::vector<std::string_view> everyKey() {
     std::vector<std::string_view> keys;
+    keys.reserve(kSignTable.size() + kWeekdayTable.size() + kDigitKeys.size());
     for (const SignRange& row : kSignTable) {
         keys.push_back(row.key);
     }
@@ -358,8 +362,9 @@ TEST(Catalogue, EveryKeyOfAReadingFindsExactlyOneParagraph) {
     const auto keys = everyKey();
     ASSERT_EQ(keys.size(), 28U);
     for (const std::string_view key : keys) {
-        const int found = !signParagraph(key).empty() + !weekdayParagraph(key).empty() +
-                          !numberParagraph(key).empty();
+        const auto found = std::ranges::count_if(
+            std::array{signParagraph(key), weekdayParagraph(key), numberParagraph(key)},
+            [](std::string_view text) { return !text.empty(); });
         EXPECT_EQ(found, 1) << key;
         EXPECT_FALSE(paragraphOf(key).empty()) << key;
     }

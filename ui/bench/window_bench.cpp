@@ -15,26 +15,24 @@ namespace {
 using qelvaran::ui::FittingLabel;
 using qelvaran::ui::Form1;
 
-Form1* g_form = nullptr;
-
-int fittingPasses() {
+int fittingPasses(const Form1& form) {
     int passes = 0;
     for (const char* name : {"Label4", "Label5", "Label6", "Label7"}) {
-        passes += g_form->findChild<FittingLabel*>(name)->fittingPasses();
+        passes += form.findChild<FittingLabel*>(name)->fittingPasses();
     }
     return passes;
 }
 
-void enterDate(const char* day, const char* month, const char* year) {
-    g_form->findChild<QLineEdit*>("Text1")->setText(QString::fromLatin1(day));
-    g_form->findChild<QLineEdit*>("Text2")->setText(QString::fromLatin1(month));
-    g_form->findChild<QLineEdit*>("Text3")->setText(QString::fromLatin1(year));
+void enterDate(const Form1& form, const char* day, const char* month, const char* year) {
+    form.findChild<QLineEdit*>("Text1")->setText(QString::fromLatin1(day));
+    form.findChild<QLineEdit*>("Text2")->setText(QString::fromLatin1(month));
+    form.findChild<QLineEdit*>("Text3")->setText(QString::fromLatin1(year));
 }
 
 // Readings that alternate between two dates with four different paragraphs each, so that
 // every click changes every label.
-void runReadings(benchmark::State& state, bool fittedAhead) {
-    const int passesBefore = fittingPasses();
+void runReadings(benchmark::State& state, Form1& form, bool fittedAhead) {
+    const int passesBefore = fittingPasses(form);
     int readings = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -42,24 +40,14 @@ void runReadings(benchmark::State& state, bool fittedAhead) {
             qelvaran::ui::forgetFittedSizes();
         }
         const bool even = readings % 2 == 0;
-        enterDate(even ? "15" : "3", even ? "6" : "1", even ? "1990" : "1977");
+        enterDate(form, even ? "15" : "3", even ? "6" : "1", even ? "1990" : "1977");
         state.ResumeTiming();
-        g_form->Command1_Click();
+        form.Command1_Click();
         ++readings;
     }
     state.counters["passes/reading"] =
-        benchmark::Counter(double(fittingPasses() - passesBefore) / std::max(1, readings));
+        benchmark::Counter(double(fittingPasses(form) - passesBefore) / std::max(1, readings));
 }
-
-void BM_ReadingFirstFit(benchmark::State& state) {
-    runReadings(state, false);
-}
-BENCHMARK(BM_ReadingFirstFit)->Unit(benchmark::kMillisecond);
-
-void BM_ReadingSizesKnown(benchmark::State& state) {
-    runReadings(state, true);
-}
-BENCHMARK(BM_ReadingSizesKnown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -72,8 +60,13 @@ int main(int argc, char** argv) {
     Form1 form;
     form.setMessagePresenter([](QWidget*, const QString&) {});
     form.start();
-    g_form = &form;
 
+    benchmark::RegisterBenchmark("BM_ReadingFirstFit", [&form](benchmark::State& state) {
+        runReadings(state, form, false);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReadingSizesKnown", [&form](benchmark::State& state) {
+        runReadings(state, form, true);
+    })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

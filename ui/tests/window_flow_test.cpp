@@ -358,7 +358,9 @@ void WindowFlowTest::rendersTheReadingToPng() {
     for (int y = sign.top(); y <= sign.bottom(); ++y) {
         for (int x = sign.left(); x <= sign.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 100;
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 100) {
+                ++yellow;
+            }
         }
     }
     QVERIFY(yellow > 500);

@@ -283,7 +283,9 @@ void WindowLayoutTest::entryBoxesDrawDarkBlueDigits() {
         int darkBlue = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                darkBlue += image.pixelColor(x, y) == QColor(0, 0, 64);
+                if (image.pixelColor(x, y) == QColor(0, 0, 64)) {
+                    ++darkBlue;
+                }
             }
         }
         QVERIFY2(darkBlue > 20, name);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QtTest>
+#include <algorithm>
 
 #include "texts/catalogue.h"
 #include "ui/application.h"
@@ -11,7 +12,9 @@ using qelvaran::ui::FittingButton;
 using qelvaran::ui::FittingLabel;
 using qelvaran::ui::Form1;
 
-StartedWindow::StartedWindow() : form(std::make_unique<Form1>()) {
+StartedWindow::StartedWindow() : form(std::make_unique<Form1>()), active(start()) {}
+
+bool StartedWindow::start() {
     form->setMessagePresenter([this](QWidget* parent, const QString& text) {
         if (messages.isEmpty()) {
             visibleAtFirstMessage = parent->isVisible();
@@ -19,7 +22,7 @@ StartedWindow::StartedWindow() : form(std::make_unique<Form1>()) {
         messages << text;
     });
     form->start();
-    active = QTest::qWaitForWindowActive(form.get());
+    return QTest::qWaitForWindowActive(form.get());
 }
 
 EntryBox* StartedWindow::entry(const char* name) const {
@@ -35,23 +38,14 @@ FittingButton* StartedWindow::button(const char* name) const {
 }
 
 bool StartedWindow::hasEveryControl() const {
-    for (const char* name : {"Text1", "Text2", "Text3"}) {
-        if (entry(name) == nullptr) {
-            return false;
-        }
-    }
-    for (const char* name :
-         {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}) {
-        if (label(name) == nullptr) {
-            return false;
-        }
-    }
-    for (const char* name : {"Command1", "Command2", "Command3"}) {
-        if (button(name) == nullptr) {
-            return false;
-        }
-    }
-    return true;
+    const auto all = [](std::initializer_list<const char*> names, auto found) {
+        return std::ranges::all_of(names, [&](const char* name) { return found(name) != nullptr; });
+    };
+    return all({"Text1", "Text2", "Text3"}, [this](const char* name) { return entry(name); }) &&
+           all({"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"},
+               [this](const char* name) { return label(name); }) &&
+           all({"Command1", "Command2", "Command3"},
+               [this](const char* name) { return button(name); });
 }
 
 void StartedWindow::read(const QString& day, const QString& month, const QString& year) const {

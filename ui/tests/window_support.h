@@ -22,7 +22,10 @@ struct StartedWindow {
     std::unique_ptr<qelvaran::ui::Form1> form;
     QStringList messages;
     bool visibleAtFirstMessage = true;
-    bool active = false;
+    bool active = false;  // whether the started window became the active one
+
+  private:
+    bool start();
 };
 
 // The paragraph of a key, as the labels show it.
