@@ -92,10 +92,20 @@ struct QuotientCase {
 };
 
 TEST(IntQuotient, RoundsOperandsThenTruncates) {
+    // clang-format off
     const QuotientCase cases[] = {
-        {2016, 9, 224}, {2011, 9, 223}, {44.44, 10, 4}, {55.56, 10, 5}, {-4.4, 10, 0},
-        {-15, 10, -1},  {7.5, 2, 4},    {-7.5, 2, -4},  {9, 2.5, 3},    {0, 9, 0},
+        {2016, 9, 224},
+        {2011, 9, 223},
+        {44.44, 10, 4},
+        {55.56, 10, 5},
+        {-4.4, 10, 0},
+        {-15, 10, -1},
+        {7.5, 2, 4},
+        {-7.5, 2, -4},
+        {9, 2.5, 3},
+        {0, 9, 0},
     };
+    // clang-format on
     for (const QuotientCase& c : cases) {
         EXPECT_EQ(intQuotient(c.dividend, c.divisor), c.quotient)
             << c.dividend << " \\ " << c.divisor;
@@ -109,8 +119,14 @@ TEST(IsWhole, FiniteWholeNumbersOnly) {
     };
     // clang-format off
     const WholeCase cases[] = {
-        {0, true},   {-0.0, true},  {1990, true},  {-15, true},   {1e300, true},
-        {0.5, false}, {-7.25, false}, {std::numeric_limits<double>::infinity(), false},
+        {0, true},
+        {-0.0, true},
+        {1990, true},
+        {-15, true},
+        {1e300, true},
+        {0.5, false},
+        {-7.25, false},
+        {std::numeric_limits<double>::infinity(), false},
         {-std::numeric_limits<double>::infinity(), false},
         {std::numeric_limits<double>::quiet_NaN(), false},
     };

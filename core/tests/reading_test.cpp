@@ -41,61 +41,32 @@ TEST_P(PerformReadingTest, AssignsKeysInOrderOrTakesTheFailurePath) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Readings, PerformReadingTest,
-    ::testing::Values(ReadingCase{"MidJune1990",
-                                  "15",
-                                  "6",
-                                  "1990",
-                                  {"Label6=4", "Label7=6", "Label4=الجوزاء", "Label5=الجمعة"},
-                                  14.25},
-                      ReadingCase{"BothNumbersDivisibleByNine",
-                                  "9",
-                                  "9",
-                                  "1998",
-                                  {"Label6=0", "Label6=9", "Label7=0", "Label7=9", "Label4=العذراء",
-                                   "Label5=الاربعاء"},
-                                  14.25},
-                      ReadingCase{
-                          "DayDivisibleByNine",
-                          "27",
-                          "1",
-                          "1990",
-                          {"Label6=2", "Label7=0", "Label7=9", "Label4=الدلو", "Label5=السبت"},
-                          14.25},
-                      ReadingCase{"FirstDay",
-                                  "1",
-                                  "1",
-                                  "1900",
-                                  {"Label6=3", "Label7=1", "Label4=الجدى", "Label5=الاتنين"},
-                                  14.25},
-                      ReadingCase{"LastDay",
-                                  "31",
-                                  "12",
-                                  "2010",
-                                  {"Label6=1", "Label7=4", "Label4=الجدى", "Label5=الجمعة"},
-                                  14.25},
-                      ReadingCase{"ArabicIndicDigits",
-                                  "١٥",
-                                  "٦",
-                                  "١٩٩٠",
-                                  {"Label6=4", "Label7=6", "Label4=الجوزاء", "Label5=الجمعة"},
-                                  14.25},
-                      ReadingCase{"ThirtyFirstOfApril", "31", "4", "1990", {}, 14.25},
-                      ReadingCase{"ThirtiethOfFebruary", "30", "2", "1992", {}, 14.25},
-                      ReadingCase{"LeapDayOfCommonYear", "29", "2", "1991", {}, 14.25},
-                      ReadingCase{"LeapDayOf1900", "29", "2", "1900", {}, 14.25},
-                      ReadingCase{"YearBeforeRange", "1", "1", "1899", {}, 14.25},
-                      ReadingCase{"YearAfterRange", "1", "1", "2011", {}, 14.25},
-                      ReadingCase{"DayZero", "0", "5", "1990", {}, 14.25},
-                      ReadingCase{"LetterYear", "1x", "1", "abcd", {}, 14.25},
-                      ReadingCase{"DayBeyondTwoDigits", "1003", "1", "1990", {}, 14.25},
-                      ReadingCase{"MonthThirteen", "15", "13", "1990", {kJoke}, 40},
-                      ReadingCase{"MonthZero", "15", "0", "1990", {kJoke}, 40},
-                      ReadingCase{"NegativeMonth", "15", "-1", "1990", {kJoke}, 40},
-                      ReadingCase{"AllBoxesEmpty", "", "", "", {kJoke}, 40},
-                      ReadingCase{"MonthOfLettersWithValidDay", "5", "x", "1990", {kJoke}, 40}),
+    ::testing::Values(
+        ReadingCase{"MidJune1990", "15", "6", "1990", {"Label6=4", "Label7=6", "Label4=الجوزاء", "Label5=الجمعة"}, 14.25},
+        ReadingCase{"BothNumbersDivisibleByNine", "9", "9", "1998", {"Label6=0", "Label6=9", "Label7=0", "Label7=9", "Label4=العذراء", "Label5=الاربعاء"}, 14.25},
+        ReadingCase{"DayDivisibleByNine", "27", "1", "1990", {"Label6=2", "Label7=0", "Label7=9", "Label4=الدلو", "Label5=السبت"}, 14.25},
+        ReadingCase{"FirstDay", "1", "1", "1900", {"Label6=3", "Label7=1", "Label4=الجدى", "Label5=الاتنين"}, 14.25},
+        ReadingCase{"LastDay", "31", "12", "2010", {"Label6=1", "Label7=4", "Label4=الجدى", "Label5=الجمعة"}, 14.25},
+        ReadingCase{"ArabicIndicDigits", "١٥", "٦", "١٩٩٠", {"Label6=4", "Label7=6", "Label4=الجوزاء", "Label5=الجمعة"}, 14.25},
+        ReadingCase{"ThirtyFirstOfApril", "31", "4", "1990", {}, 14.25},
+        ReadingCase{"ThirtiethOfFebruary", "30", "2", "1992", {}, 14.25},
+        ReadingCase{"LeapDayOfCommonYear", "29", "2", "1991", {}, 14.25},
+        ReadingCase{"LeapDayOf1900", "29", "2", "1900", {}, 14.25},
+        ReadingCase{"YearBeforeRange", "1", "1", "1899", {}, 14.25},
+        ReadingCase{"YearAfterRange", "1", "1", "2011", {}, 14.25},
+        ReadingCase{"DayZero", "0", "5", "1990", {}, 14.25},
+        ReadingCase{"LetterYear", "1x", "1", "abcd", {}, 14.25},
+        ReadingCase{"DayBeyondTwoDigits", "1003", "1", "1990", {}, 14.25},
+        ReadingCase{"MonthThirteen", "15", "13", "1990", {kJoke}, 40},
+        ReadingCase{"MonthZero", "15", "0", "1990", {kJoke}, 40},
+        ReadingCase{"NegativeMonth", "15", "-1", "1990", {kJoke}, 40},
+        ReadingCase{"AllBoxesEmpty", "", "", "", {kJoke}, 40},
+        ReadingCase{"MonthOfLettersWithValidDay", "5", "x", "1990", {kJoke}, 40}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(PerformReading, RepeatingTheReadingRepeatsTheAssignments) {
     testing::RecordingSlots rec;
@@ -209,12 +180,26 @@ struct SignCase {
 };
 
 TEST(SignOf, BoundariesOfTheTable) {
+    // clang-format off
     const SignCase cases[] = {
-        {22, 3, "الحمل"},  {21, 3, "الحوت"},   {20, 4, "الحمل"},  {21, 4, "الثور"},
-        {31, 12, "الجدى"}, {1, 1, "الجدى"},    {20, 1, "الجدى"},  {21, 1, "الدلو"},
-        {19, 2, "الدلو"},  {20, 2, "الحوت"},   {29, 2, "الحوت"},  {23, 7, "السرطان"},
-        {24, 7, "الأسد"},  {22, 11, "العقرب"}, {23, 11, "القوس"}, {22, 12, "القوس"},
+        {22, 3, "الحمل"},
+        {21, 3, "الحوت"},
+        {20, 4, "الحمل"},
+        {21, 4, "الثور"},
+        {31, 12, "الجدى"},
+        {1, 1, "الجدى"},
+        {20, 1, "الجدى"},
+        {21, 1, "الدلو"},
+        {19, 2, "الدلو"},
+        {20, 2, "الحوت"},
+        {29, 2, "الحوت"},
+        {23, 7, "السرطان"},
+        {24, 7, "الأسد"},
+        {22, 11, "العقرب"},
+        {23, 11, "القوس"},
+        {22, 12, "القوس"},
     };
+    // clang-format on
     for (const SignCase& c : cases) {
         EXPECT_EQ(signOf(c.day, c.month), std::optional<std::string_view>(c.key))
             << c.day << "/" << c.month;
@@ -258,14 +243,21 @@ struct WeekdayCase {
 };
 
 TEST(WeekdayOf, CommonAndLeapYears) {
+    // clang-format off
     const WeekdayCase cases[] = {
-        {{1, 1, 2001}, "الاتنين", 1},   {{1, 1, 2000}, "السبت", 6},
-        {{1, 3, 2000}, "الاربعاء", 10}, {{1, 11, 2001}, "الخميس", 4},
-        {{25, 12, 2008}, "الخميس", 8},  {{31, 12, 2010}, "الجمعة", 10},
-        {{31, 12, 1988}, "السبت", 11},  {{1, 1, 1900}, "الاتنين", 1},
-        {{28, 2, 1900}, "الاربعاء", 4}, {{1, 3, 1900}, "الخميس", 4},
+        {{1, 1, 2001}, "الاتنين", 1},
+        {{1, 1, 2000}, "السبت", 6},
+        {{1, 3, 2000}, "الاربعاء", 10},
+        {{1, 11, 2001}, "الخميس", 4},
+        {{25, 12, 2008}, "الخميس", 8},
+        {{31, 12, 2010}, "الجمعة", 10},
+        {{31, 12, 1988}, "السبت", 11},
+        {{1, 1, 1900}, "الاتنين", 1},
+        {{28, 2, 1900}, "الاربعاء", 4},
+        {{1, 3, 1900}, "الخميس", 4},
         {{31, 12, 1900}, "الاتنين", 6},
     };
+    // clang-format on
     for (const WeekdayCase& c : cases) {
         testing::RecordingSlots rec;
         EXPECT_EQ(weekdayOf(c.date, rec.slots), c.adjustedCode);

@@ -210,12 +210,11 @@ void WindowFlowTest::errorDisplayStaysAtFortyPointsUntilTheNextReading() {
 void WindowFlowTest::helpCommandsShowTheirMessages_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("PROGRAMME") << "PROGRAMME"
-                               << "يقوم هذا البرنامج بتحديد الصفات لمواليد تاريخ الميلاد المحدد";
-    QTest::newRow("EDITOR") << "EDITOR"
-                            << "مهندس \\ Dervallo .";
-    QTest::newRow("METHOD") << "METHOD"
-                            << "قم بوضع تاريخ الميلاد بالشكل المحدد ثم انقر على الصفات";
+    // clang-format off
+    QTest::newRow("PROGRAMME") << "PROGRAMME" << "يقوم هذا البرنامج بتحديد الصفات لمواليد تاريخ الميلاد المحدد";
+    QTest::newRow("EDITOR") << "EDITOR" << "مهندس \\ Dervallo .";
+    QTest::newRow("METHOD") << "METHOD" << "قم بوضع تاريخ الميلاد بالشكل المحدد ثم انقر على الصفات";
+    // clang-format on
 }
 
 void WindowFlowTest::helpCommandsShowTheirMessages() {
@@ -246,42 +245,17 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault_data() {
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("marked");  // empty: none
     QTest::addColumn<bool>("errorDisplay");
-    QTest::newRow("valid") << "15"
-                           << "6"
-                           << "1990"
-                           << "" << false;
-    QTest::newRow("day zero") << "0"
-                              << "6"
-                              << "1990"
-                              << "Text1" << false;
-    QTest::newRow("31 April") << "31"
-                              << "4"
-                              << "1990"
-                              << "Text1" << false;
-    QTest::newRow("30 February") << "30"
-                                 << "2"
-                                 << "1992"
-                                 << "Text1" << false;
-    QTest::newRow("29 February 1900") << "29"
-                                      << "2"
-                                      << "1900"
-                                      << "Text1" << false;
-    QTest::newRow("year 1899") << "1"
-                               << "1"
-                               << "1899"
-                               << "Text3" << false;
-    QTest::newRow("year of letters") << "1"
-                                     << "1"
-                                     << "abcd"
-                                     << "Text3" << false;
-    QTest::newRow("month 13") << "15"
-                              << "13"
-                              << "1990"
-                              << "" << true;
-    QTest::newRow("empty boxes") << ""
-                                 << ""
-                                 << ""
-                                 << "" << true;
+    // clang-format off
+    QTest::newRow("valid") << "15" << "6" << "1990" << "" << false;
+    QTest::newRow("day zero") << "0" << "6" << "1990" << "Text1" << false;
+    QTest::newRow("31 April") << "31" << "4" << "1990" << "Text1" << false;
+    QTest::newRow("30 February") << "30" << "2" << "1992" << "Text1" << false;
+    QTest::newRow("29 February 1900") << "29" << "2" << "1900" << "Text1" << false;
+    QTest::newRow("year 1899") << "1" << "1" << "1899" << "Text3" << false;
+    QTest::newRow("year of letters") << "1" << "1" << "abcd" << "Text3" << false;
+    QTest::newRow("month 13") << "15" << "13" << "1990" << "" << true;
+    QTest::newRow("empty boxes") << "" << "" << "" << "" << true;
+    // clang-format on
 }
 
 void WindowFlowTest::invalidDateMarksTheBoxAtFault() {

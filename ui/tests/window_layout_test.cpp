@@ -151,18 +151,12 @@ void WindowLayoutTest::entryBoxesLimitTheirLength_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("day") << "Text1"
-                         << "123"
-                         << "12";
-    QTest::newRow("month") << "Text2"
-                           << "123"
-                           << "12";
-    QTest::newRow("year") << "Text3"
-                          << "19901"
-                          << "1990";
-    QTest::newRow("arabic-indic year") << "Text3"
-                                       << "١٩٩٠١"
-                                       << "١٩٩٠";
+    // clang-format off
+    QTest::newRow("day") << "Text1" << "123" << "12";
+    QTest::newRow("month") << "Text2" << "123" << "12";
+    QTest::newRow("year") << "Text3" << "19901" << "1990";
+    QTest::newRow("arabic-indic year") << "Text3" << "١٩٩٠١" << "١٩٩٠";
+    // clang-format on
 }
 
 void WindowLayoutTest::entryBoxesLimitTheirLength() {
