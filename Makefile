@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Entry points for people and CI. Each target installs what it is missing first.
 JOBS ?= 2
 FUZZ_SECONDS ?= 120

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package into a scratch folder and checks what it depends on.
 #   cmake -DBUILD_DIR=... -DOUT_DIR=... -P check_package.cmake
 execute_process(
@@ -13,15 +16,26 @@ if(NOT count EQUAL 1)
 endif()
 execute_process(COMMAND dpkg-deb --field ${packages} Depends
                 OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
-foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-ui-core fonts-hosny-amiri)
+foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 qt6-qpa-plugins
+               fonts-noto-ui-core fonts-hosny-amiri)
     if(NOT depends MATCHES "(^|[ ,])${needed}([ ,(]|$)")
         message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")
     endif()
 endforeach()
+# Written once, by dpkg-shlibdeps: a second libstdc++6 would be one written by hand.
+string(REGEX MATCHALL "libstdc\\+\\+6" stdcxx "${depends}")
+list(LENGTH stdcxx stdcxx_count)
+if(NOT stdcxx_count EQUAL 1)
+    message(FATAL_ERROR "libstdc++6 is named ${stdcxx_count} times: ${depends}")
+endif()
 execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents)
-foreach(path usr/bin/qelvaran usr/share/applications/org.qelvaran.Qelvaran.desktop
-             usr/share/metainfo/org.qelvaran.Qelvaran.metainfo.xml
-             usr/share/icons/hicolor/32x32/apps/org.qelvaran.Qelvaran.png)
+foreach(path usr/bin/qelvaran usr/share/applications/org.qelvaran.qelvaran.desktop
+             usr/share/metainfo/org.qelvaran.qelvaran.metainfo.xml
+             usr/share/icons/hicolor/scalable/apps/org.qelvaran.qelvaran.svg
+             usr/share/icons/hicolor/16x16/apps/org.qelvaran.qelvaran.png
+             usr/share/icons/hicolor/256x256/apps/org.qelvaran.qelvaran.png
+             usr/share/man/man1/qelvaran.1.gz usr/share/doc/qelvaran/copyright
+             usr/share/doc/qelvaran/changelog.gz)
     if(NOT contents MATCHES "${path}")
         message(FATAL_ERROR "the package lacks ${path}")
     endif()

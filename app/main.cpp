@@ -1,11 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QApplication>
+#include <QTextStream>
+#include <cstdio>
 
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (const auto exitCode = qelvaran::ui::exitBeforeStart(arguments, out, err)) {
+        return *exitCode;
+    }
     qelvaran::ui::avoidSessionBusAutolaunch();
-    QApplication application(argc, argv);
+    int qtArgc = 1;  // Qt's own options are not taken from the user's command line
+    QApplication application(qtArgc, argv);
     qelvaran::ui::prepareApplication(application);
     qelvaran::ui::Form1 form;
     form.start();

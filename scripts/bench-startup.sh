@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the start-up benchmark under one virtual X server and one session bus, which every
 # program launched shares (without a bus, a bare Qt program would start its own and pay for it).
 #   bench-startup.sh BUILD_DIR [RUNS]

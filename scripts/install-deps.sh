@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a task needs, and nothing when all are present.
 #   install-deps.sh build       compilers, Qt, fonts, test tools (make test, make run)
 #   install-deps.sh ci          build, plus clang's fuzzer runtime, clang-format and clang-tidy
@@ -10,7 +12,8 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
        qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-ui-core fonts-hosny-amiri
        fonts-dejavu-core
-       desktop-file-utils appstream dpkg-dev)
+       librsvg2-bin desktop-file-utils appstream dpkg-dev lintian xvfb xauth x11-utils xdotool
+       weston qt6-wayland reuse)
 packages=("${build[@]}")
 case "${1:-build}" in
     build) ;;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows the real window on a virtual X server, reads 15/6/1990 into it as a user would and
 # saves a screenshot of the window.
 #   screenshot.sh PROGRAM OUTPUT.png

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: a bare Qt program that shows the same Arabic introduction, right to
 // left, in a message box.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for memory: a bare Qt program that shows a message box, then a plain window of
 // the main window's client size.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the program from the X server's side, against bare Qt programs, launched in turn
 // under one X server and one session bus (both given by the caller):
 //   - launch to the introduction box mapped, against a bare Qt message box of the same text;

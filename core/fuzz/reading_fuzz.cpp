@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes, split at newlines into the day, month and year texts, to a
 // reading on plain slots and checks what the slots end with.
 #include <array>

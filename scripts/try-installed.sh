@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts an installed program on a virtual X server as a user would: dismisses the
+# introduction, sees the main window, and leaves by the exit button, from the keyboard.
+# Succeeds when the program ends with status 0.
+#   try-installed.sh PROGRAM
+set -euo pipefail
+program=$1
+
+# Xvfb picks a free display and tells its number, so that tests can run side by side.
+number=$(mktemp)
+Xvfb -displayfd 3 -screen 0 800x650x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+server=$!
+app=
+cleanup() { kill ${app:+"$app"} "$server" 2>/dev/null || true; rm -f "$number"; }
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$number")"
+
+visible() { xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null | wc -l; }
+wait_for() {  # wait_for CONDITION WHAT: up to 10 s
+    for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
+    echo "try-installed: $2 did not happen" >&2
+    return 1
+}
+
+"$program" &
+app=$!
+wait_for '[ "$(visible)" -ge 1 ]' "the introduction"
+box=$(xdotool search --onlyvisible --name '^Qelvaran$' | head -n 1)
+sleep 0.3
+xdotool key Return
+wait_for '! xdotool getwindowname "$box" >/dev/null 2>&1 || [ "$(xdotool search --onlyvisible --name "^Qelvaran$" | grep -vc "^$box$")" -ge 1 ]' "the main window"
+window=$(xdotool search --onlyvisible --name '^Qelvaran$' | grep -v "^$box$" | head -n 1)
+geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+echo "main window mapped: $geometry"
+sleep 0.3
+# The focus starts in the day box; the exit button is the sixth stop of the tab order.
+xdotool key Tab Tab Tab Tab Tab space
+status=0
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then
+    echo "try-installed: the program did not end" >&2
+    exit 1
+fi
+wait "$app" || status=$?
+app=
+echo "the program ended with status $status"
+exit "$status"

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+class QTextStream;
+
+namespace qelvaran::ui {
+
+// Reads the program's command line, before any window or platform plugin is touched, and
+// returns the exit code when the program is to end at once:
+//   --help, -h      prints the usage to `out`: 0;
+//   --version, -v   prints "qelvaran 1.0.0" to `out`: 0;
+//   anything else   one line to `err`: 2;
+//   no display      with neither DISPLAY nor WAYLAND_DISPLAY set and no platform named by
+//                   QT_QPA_PLATFORM, one line to `err`, in English and Arabic: 1.
+// Nothing is returned when the program is to run. Qt's own options (-platform, -stylesheet,
+// -reverse, ...) count as unknown: the program's look is fixed, and it reads no file it was
+// not built with.
+std::optional<int> exitBeforeStart(const QStringList& arguments, QTextStream& out,
+                                   QTextStream& err);
+
+// The usage that --help prints, which the manual page repeats.
+QString usageText();
+
+}  // namespace qelvaran::ui

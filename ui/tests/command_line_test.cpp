@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/command_line.h"
+
+#include <QTextStream>
+#include <QtTest>
+
+// The command line is read before any window exists, so these tests need no platform.
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void readsTheCommandLine_data();
+    void readsTheCommandLine();
+    void withoutADisplayTheProgramSaysSoAndEnds_data();
+    void withoutADisplayTheProgramSaysSoAndEnds();
+};
+
+namespace {
+
+// Sets or unsets environment variables for the life of the object.
+class ScopedEnvironment {
+  public:
+    void set(const char* name, const QByteArray& value) {
+        m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    ScopedEnvironment() = default;
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ScopedEnvironment(ScopedEnvironment&&) = delete;
+    ScopedEnvironment& operator=(ScopedEnvironment&&) = delete;
+    ~ScopedEnvironment() {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->wasSet) {
+                qputenv(it->name, it->value);
+            } else {
+                qunsetenv(it->name);
+            }
+        }
+    }
+
+  private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    std::vector<Saved> m_saved;
+};
+
+}  // namespace
+
+void CommandLineTest::readsTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");  // -1: the program runs
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");  // the start of what is written there
+    // clang-format off
+    QTest::newRow("nothing: the program runs")   << QStringList{"qelvaran"}                        << -1 << "" << "";
+    QTest::newRow("--version")                   << QStringList{"qelvaran", "--version"}           << 0 << "qelvaran 1.0.0\n" << "";
+    QTest::newRow("-v")                          << QStringList{"qelvaran", "-v"}                  << 0 << "qelvaran 1.0.0\n" << "";
+    QTest::newRow("--help")                      << QStringList{"qelvaran", "--help"}              << 0 << "Usage: qelvaran [--help] [--version]\n" << "";
+    QTest::newRow("-h")                          << QStringList{"qelvaran", "-h"}                  << 0 << "Usage: qelvaran [--help] [--version]\n" << "";
+    QTest::newRow("unknown option")              << QStringList{"qelvaran", "--colour"}            << 2 << "" << "qelvaran: Unknown option 'colour'.";
+    QTest::newRow("Qt's -stylesheet is unknown") << QStringList{"qelvaran", "-stylesheet", "a.qss"} << 2 << "" << "qelvaran: Unknown option 'stylesheet'.";
+    QTest::newRow("Qt's -platform is unknown")   << QStringList{"qelvaran", "-platform", "xcb"}    << 2 << "" << "qelvaran: Unknown option 'platform'.";
+    QTest::newRow("Qt's -reverse is unknown")    << QStringList{"qelvaran", "-reverse"}            << 2 << "" << "qelvaran: Unknown option 'reverse'.";
+    QTest::newRow("an argument")                 << QStringList{"qelvaran", "15/6/1990"}           << 2 << "" << "qelvaran: unexpected argument '15/6/1990'.";
+    // clang-format on
+}
+
+void CommandLineTest::readsTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    ScopedEnvironment environment;
+    environment.set("DISPLAY", ":0");
+    QString written;
+    QString errors;
+    QTextStream outStream(&written);
+    QTextStream errStream(&errors);
+    const std::optional<int> result =
+        qelvaran::ui::exitBeforeStart(arguments, outStream, errStream);
+    QCOMPARE(result.value_or(-1), exitCode);
+    if (out.startsWith(QLatin1String("Usage"))) {
+        QVERIFY2(written.startsWith(out), qPrintable(written));
+        QCOMPARE(written, qelvaran::ui::usageText());
+        QVERIFY(written.contains(QLatin1String("--version")));
+    } else {
+        QCOMPARE(written, out);
+    }
+    QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.startsWith(err), qPrintable(errors));
+    QCOMPARE(errors.count(QLatin1Char('\n')), err.isEmpty() ? 0 : 1);  // one line at most
+}
+
+void CommandLineTest::withoutADisplayTheProgramSaysSoAndEnds_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<int>("exitCode");
+    // clang-format off
+    QTest::newRow("no display")           << QByteArray()        << QByteArray()         << QByteArray()           << 1;
+    QTest::newRow("empty display")        << QByteArray("")      << QByteArray()         << QByteArray()           << 1;
+    QTest::newRow("an X display")         << QByteArray(":0")    << QByteArray()         << QByteArray()           << -1;
+    QTest::newRow("a Wayland display")    << QByteArray()        << QByteArray("wayland-0") << QByteArray()        << -1;
+    QTest::newRow("a platform named")     << QByteArray()        << QByteArray()         << QByteArray("offscreen") << -1;
+    // clang-format on
+}
+
+void CommandLineTest::withoutADisplayTheProgramSaysSoAndEnds() {
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, platform);
+    QFETCH(int, exitCode);
+    ScopedEnvironment environment;
+    environment.set("DISPLAY", display);
+    environment.set("WAYLAND_DISPLAY", waylandDisplay);
+    environment.set("QT_QPA_PLATFORM", platform);
+    QString written;
+    QString errors;
+    QTextStream outStream(&written);
+    QTextStream errStream(&errors);
+    const auto result =
+        qelvaran::ui::exitBeforeStart({QStringLiteral("qelvaran")}, outStream, errStream);
+    QCOMPARE(result.value_or(-1), exitCode);
+    if (exitCode == 1) {
+        QVERIFY(errors.contains(QLatin1String("DISPLAY")));
+        QVERIFY(errors.contains(QLatin1String("WAYLAND_DISPLAY")));
+        QVERIFY(errors.contains(QStringLiteral("جلسة رسومية")));
+        QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+    } else {
+        QVERIFY(errors.isEmpty());
+    }
+    QVERIFY(written.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
