@@ -5,6 +5,8 @@
 
 #include <QTextStream>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 // The command line is read before any window exists, so these tests need no platform.
 class CommandLineTest : public QObject {
@@ -36,13 +38,14 @@ class ScopedEnvironment {
     ScopedEnvironment(ScopedEnvironment&&) = delete;
     ScopedEnvironment& operator=(ScopedEnvironment&&) = delete;
     ~ScopedEnvironment() {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->wasSet) {
-                qputenv(it->name, it->value);
+        // Last set, first restored, so that a variable set twice gets its first value back.
+        std::for_each(m_saved.rbegin(), m_saved.rend(), [](const Saved& saved) {
+            if (saved.wasSet) {
+                qputenv(saved.name, saved.value);
             } else {
-                qunsetenv(it->name);
+                qunsetenv(saved.name);
             }
-        }
+        });
     }
 
   private:
