@@ -54,7 +54,7 @@ screenshot:
 	scripts/install-deps.sh screenshot
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target qelvaran
-	scripts/screenshot.sh build/default/app/qelvaran docs/window.png
+	scripts/screenshot.sh build/default/app/qelvaran docs/window.png docs/context-menu.png
 
 package:
 	scripts/install-deps.sh build

@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shows the real window on a virtual X server, reads 15/6/1990 into it as a user would and
 # saves a screenshot of the window.
-#   screenshot.sh PROGRAM OUTPUT.png
+# With a third argument, also saves the window with the context menu of a paragraph open.
+#   screenshot.sh PROGRAM OUTPUT.png [MENU.png]
 set -euo pipefail
 program=$(realpath "$1")
 output=$2
+menu_output=${3:-}
 
 display=":$((90 + RANDOM % 9))"
 Xvfb "$display" -screen 0 800x650x24 -nolisten tcp >/dev/null 2>&1 &
@@ -32,3 +34,12 @@ sleep 0.5
 window=$(xdotool search --onlyvisible --name '^Qelvaran$' | tail -n 1)
 import -window "$window" "$output"
 echo "saved $output"
+if [ -n "$menu_output" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # A right click on the weekday's paragraph; the menu is a window of its own, so the
+    # picture is cut from the whole screen.
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 6 / 10)) click 3
+    sleep 0.5
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$menu_output"
+    echo "saved $menu_output"
+fi

@@ -3,8 +3,12 @@
 
 #include "ui/fitting.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -127,6 +131,33 @@ void FittingLabel::prepareContent(const QString& text, double nominalPoints) {
     m_twin->resize(size());
     m_twin->ensurePolished();
     m_twin->setContent(text, nominalPoints);
+}
+
+// Qt's labels offer a context menu for links only; a paragraph gets the menu of selectable
+// text, with Qt's own texts, and the label's extra actions below.
+void FittingLabel::contextMenuEvent(QContextMenuEvent* event) {
+    if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
+        event->ignore();  // the window's menu, if any
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
+    copy->setObjectName(QStringLiteral("copySelection"));
+    copy->setEnabled(hasSelectedText());
+    connect(copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+    QAction* all = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"));
+    all->setObjectName(QStringLiteral("selectAll"));
+    all->setEnabled(!text().trimmed().isEmpty());
+    connect(all, &QAction::triggered, this,
+            [this] { setSelection(0, static_cast<int>(text().size())); });
+    if (!m_contextActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_contextActions);
+    }
+    event->accept();
+    menu->popup(event->globalPos());
 }
 
 QString FittingLabel::fitKey() const {

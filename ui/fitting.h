@@ -107,7 +107,11 @@ class FittingLabel : public FittingText<QLabel> {
     // the work, so that a later setContent finds the size already known.
     void prepareContent(const QString& text, double nominalPoints);
 
+    // Actions added below «نسخ» and «تحديد الكل» in the context menu of selectable text.
+    void setContextActions(const QList<QAction*>& actions) { m_contextActions = actions; }
+
   protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     QString fitKey() const override;
     double firstGuess() const override;
 
@@ -115,6 +119,7 @@ class FittingLabel : public FittingText<QLabel> {
     Wrap m_wrap;
     QString m_content;
     FittingLabel* m_twin = nullptr;
+    QList<QAction*> m_contextActions;
     mutable int m_neededHeight = 0;  // the height the text needed at the last fit
 };
 

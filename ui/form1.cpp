@@ -3,13 +3,17 @@
 
 #include "ui/form1.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -21,6 +25,7 @@
 #include "ui/entry_box.h"
 #include "ui/fitting.h"
 #include "ui/layout.h"
+#include "ui/sharing.h"
 
 namespace qelvaran::ui {
 
@@ -151,6 +156,7 @@ void Form1::buildControls() {
     QWidget::setTabOrder(Command2, Command3);
 
     buildMenu();
+    buildShareActions();
     // The window keeps the size of its client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -250,6 +256,63 @@ void Form1::buildMenu() {
     }
 }
 
+void Form1::buildShareActions() {
+    const auto makeAction = [this](std::string_view text, std::string_view name,
+                                   const QKeySequence& shortcut, void (Form1::*handler)()) {
+        auto* action = new QAction(QString::fromUtf8(text), this);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    m_copyReading = makeAction("نسخ القراءة", "copyReading",
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &Form1::copyReading);
+    m_saveReading = makeAction("حفظ القراءة كصورة", "saveReadingPicture",
+                               QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::saveReadingPicture);
+    // On the client area they make its context menu and take their shortcuts anywhere in the
+    // window; the paragraphs add them to their own menu.
+    m_canvas->addActions({m_copyReading, m_saveReading});
+    m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (FittingLabel* label : {Label4, Label6, Label5, Label7}) {
+        label->setContextActions({m_copyReading, m_saveReading});
+    }
+}
+
+void Form1::setShownReading(std::optional<BirthDate> date) {
+    m_shownReading = date;
+    for (QAction* action : {m_copyReading, m_saveReading}) {
+        if (action != nullptr) {
+            action->setEnabled(date.has_value());
+        }
+    }
+}
+
+void Form1::copyReading() {
+    if (!m_shownReading) {
+        return;
+    }
+    auto* data = new QMimeData;
+    data->setText(readingText(*m_shownReading, m_slots));
+    data->setHtml(readingHtml(*m_shownReading, m_slots));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void Form1::saveReadingPicture() {
+    if (!m_shownReading) {
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const SavedPicture result =
+        savePicture(m_canvas->grab(), folder, pictureName(QDate::currentDate(), *m_shownReading));
+    // The path runs left to right inside the Arabic sentence.
+    const QString path = QChar(0x2066) + QDir::toNativeSeparators(result.path) + QChar(0x2069);
+    m_presentMessage(this, (result.saved ? QStringLiteral("حُفظت صورة القراءة في :\n")
+                                         : QStringLiteral("تعذّر حفظ صورة القراءة في :\n")) +
+                               path);
+}
+
 void Form1::setMessagePresenter(MessagePresenter presenter) {
     m_presentMessage = std::move(presenter);
 }
@@ -333,6 +396,7 @@ void Form1::prepareNextParagraph(std::size_t index) {
 }
 
 void Form1::clearResults() {
+    setShownReading(std::nullopt);
     const SlotBatch batch(*this);
     for (OutputSlot* slot : {&m_slots.Label4, &m_slots.Label6, &m_slots.Label7, &m_slots.Label5}) {
         slot->assign("");
@@ -361,6 +425,8 @@ void Form1::Command1_Click() {
     performReading(Text1->text().toStdString(), Text2->text().toStdString(),
                    Text3->text().toStdString(), m_slots, m_reading);
     markEntryAtFault();
+    const bool shown = m_reading.brokenRule == ValidityRule::None && !m_reading.errorDisplayed;
+    setShownReading(shown ? std::optional(m_reading.birthDate) : std::nullopt);
 }
 
 // An invalid date that shows no error display would leave the window silent: the box at

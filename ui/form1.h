@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/output_slot.h"
@@ -53,6 +54,12 @@ class Form1 : public QMainWindow {
     void EDITOR_Click();
     void METHOD_Click();
 
+    // Passing a reading on, while one is on screen: the whole reading to the clipboard, as
+    // text and as right-to-left HTML; or a picture of the client area into the pictures
+    // folder, with a message that says where it went or that it could not be written.
+    void copyReading();
+    void saveReadingPicture();
+
   private:
     // Slot changes within a batch reach their labels once, when the outermost batch ends, so
     // that a reading fits each label once, after the engine has finished with the slots.
@@ -78,6 +85,9 @@ class Form1 : public QMainWindow {
     FittingLabel* makeResultLabel(Control which, OutputSlot& slot);
     FittingButton* makeButton(Control which, void (Form1::*handler)());
     void buildMenu();
+    void buildShareActions();
+    // The date whose reading the labels show, or nothing: the share actions follow it.
+    void setShownReading(std::optional<BirthDate> date);
     void centreOnScreen();
     void clearResults();
     void markEntryAtFault();
@@ -105,6 +115,9 @@ class Form1 : public QMainWindow {
     FittingButton* Command3 = nullptr;
     QMenu* HELP = nullptr;
     QMenu* ABOUT = nullptr;
+    QAction* m_copyReading = nullptr;
+    QAction* m_saveReading = nullptr;
+    std::optional<BirthDate> m_shownReading;
 };
 
 }  // namespace qelvaran::ui
