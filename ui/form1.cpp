@@ -293,10 +293,10 @@ void Form1::copyReading() {
     if (!m_shownReading) {
         return;
     }
-    auto* data = new QMimeData;
-    data->setText(readingText(*m_shownReading, m_slots));
-    data->setHtml(readingHtml(*m_shownReading, m_slots));
-    QGuiApplication::clipboard()->setMimeData(data);
+    auto* reading = new QMimeData;
+    reading->setText(readingText(*m_shownReading, m_slots));
+    reading->setHtml(readingHtml(*m_shownReading, m_slots));
+    QGuiApplication::clipboard()->setMimeData(reading);
 }
 
 void Form1::saveReadingPicture() {
