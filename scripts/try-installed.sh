@@ -19,6 +19,8 @@ for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$number")"
 
 visible() { xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null | wc -l; }
+# A window titled Qelvaran that is not the introduction.
+main_window() { xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null | grep -vx "$box" | head -n 1 || true; }
 wait_for() {  # wait_for CONDITION WHAT: up to 10 s
     for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
     echo "try-installed: $2 did not happen" >&2
@@ -31,8 +33,8 @@ wait_for '[ "$(visible)" -ge 1 ]' "the introduction"
 box=$(xdotool search --onlyvisible --name '^Qelvaran$' | head -n 1)
 sleep 0.3
 xdotool key Return
-wait_for '! xdotool getwindowname "$box" >/dev/null 2>&1 || [ "$(xdotool search --onlyvisible --name "^Qelvaran$" | grep -vc "^$box$")" -ge 1 ]' "the main window"
-window=$(xdotool search --onlyvisible --name '^Qelvaran$' | grep -v "^$box$" | head -n 1)
+wait_for '[ -n "$(main_window)" ]' "the main window"
+window=$(main_window)
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 echo "main window mapped: $geometry"
 sleep 0.3

@@ -48,4 +48,5 @@ if [ "$titles" -lt 2 ] || [ "$commits" -lt 2 ]; then
     echo "try-wayland: expected the introduction and the main window as Wayland toplevels" >&2
     exit 1
 fi
+if [ "$status" -ne 0 ]; then grep -av "^\[[0-9]" "$log" | tail -n 40 >&2; fi
 exit "$status"
