@@ -139,9 +139,7 @@ void SharingTest::actionsApplyOnlyWhileAReadingIsShown() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     if (after == QLatin1String("enter")) {
-        typeInto(window.entry("Text1"), QStringLiteral("15"));
-        typeInto(window.entry("Text2"), QStringLiteral("6"));
-        typeInto(window.entry("Text3"), QStringLiteral("1990"));
+        window.type("15", "6", "1990");
         QTest::keyClick(window.entry("Text3"), Qt::Key_Return);
     } else if (after != QLatin1String("start")) {
         window.read("15", "6", "1990");

@@ -128,9 +128,7 @@ void WindowFlowTest::readingShowsFourParagraphs() {
 void WindowFlowTest::enterInAnEntryBoxRunsTheReading() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
-    typeInto(window.entry("Text1"), "15");
-    typeInto(window.entry("Text2"), "6");
-    typeInto(window.entry("Text3"), "1990");
+    window.type("15", "6", "1990");
     QTest::keyClick(window.entry("Text3"), Qt::Key_Return);
     expectParagraphs(window, kMidJune1990);
 }
@@ -383,9 +381,7 @@ void WindowFlowTest::enterFromEveryBoxRunsTheReading() {
     QFETCH(QString, box);
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
-    typeInto(window.entry("Text1"), "15");
-    typeInto(window.entry("Text2"), "6");
-    typeInto(window.entry("Text3"), "1990");
+    window.type("15", "6", "1990");
     window.entry(qPrintable(box))->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(window.entry(qPrintable(box)), Qt::Key_Return);
     expectParagraphs(window, kMidJune1990);
@@ -395,9 +391,7 @@ void WindowFlowTest::enterFromEveryBoxRunsTheReading() {
 void WindowFlowTest::enterOnAFocusedButtonPressesIt() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
-    typeInto(window.entry("Text1"), "15");
-    typeInto(window.entry("Text2"), "6");
-    typeInto(window.entry("Text3"), "1990");
+    window.type("15", "6", "1990");
     window.button("Command1")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window.button("Command1"), Qt::Key_Return);
     expectParagraphs(window, kMidJune1990);

@@ -51,6 +51,12 @@ bool StartedWindow::hasEveryControl() const {
                [this](const char* name) { return button(name); });
 }
 
+void StartedWindow::type(const QString& day, const QString& month, const QString& year) const {
+    typeInto(entry("Text1"), day);
+    typeInto(entry("Text2"), month);
+    typeInto(entry("Text3"), year);
+}
+
 void StartedWindow::read(const QString& day, const QString& month, const QString& year) const {
     const std::pair<const char*, QString> entries[] = {
         {"Text1", day}, {"Text2", month}, {"Text3", year}};

@@ -19,7 +19,9 @@ struct StartedWindow {
     qelvaran::ui::FittingLabel* label(const char* name) const;
     qelvaran::ui::FittingButton* button(const char* name) const;
     bool hasEveryControl() const;
-    // Types the date into the three boxes and presses the traits button.
+    // Types the date into the three boxes as they are; the focus does not move.
+    void type(const QString& day, const QString& month, const QString& year) const;
+    // Types the date into the three boxes, emptied first, and presses the traits button.
     void read(const QString& day, const QString& month, const QString& year) const;
 
     std::unique_ptr<qelvaran::ui::Form1> form;
