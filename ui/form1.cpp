@@ -432,9 +432,6 @@ void Form1::Command1_Click() {
 // An invalid date that shows no error display would leave the window silent: the box at
 // fault gets a red frame instead.
 void Form1::markEntryAtFault() {
-    if (!hasEntryBoxes()) {
-        return;
-    }
     const ValidityRule rule = m_reading.errorDisplayed ? ValidityRule::None : m_reading.brokenRule;
     // A month outside 1 to 12 shows the error display, so the month box is never marked. Every
     // rule but the ranges of month and year concerns the day: outside 1 to 31 or its month.

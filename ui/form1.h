@@ -90,7 +90,7 @@ class Form1 : public QMainWindow {
     void setShownReading(std::optional<BirthDate> date);
     void centreOnScreen();
     void clearResults();
-    void markEntryAtFault();
+    void markEntryAtFault();  // after a reading, so the boxes exist
     void showMessage(std::string_view text);
 
     OutputSlots m_slots;

@@ -33,15 +33,20 @@ QString dateLine(const BirthDate& date) {
         .arg(number(date.day), number(date.month), number(date.year));
 }
 
+// The date line, then the paragraphs.
+QStringList readingParts(const BirthDate& date, const OutputSlots& slots) {
+    return QStringList{dateLine(date)} + shownParagraphs(slots);
+}
+
 }  // namespace
 
 QString readingText(const BirthDate& date, const OutputSlots& slots) {
-    return (QStringList{dateLine(date)} + shownParagraphs(slots)).join(QStringLiteral("\n\n"));
+    return readingParts(date, slots).join(QStringLiteral("\n\n"));
 }
 
 QString readingHtml(const BirthDate& date, const OutputSlots& slots) {
     QString html = QStringLiteral("<div dir=\"rtl\">");
-    for (const QString& paragraph : QStringList{dateLine(date)} + shownParagraphs(slots)) {
+    for (const QString& paragraph : readingParts(date, slots)) {
         html += QStringLiteral("<p>") + paragraph.toHtmlEscaped() + QStringLiteral("</p>");
     }
     return html + QStringLiteral("</div>");
