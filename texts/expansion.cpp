@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/reading.h"
 #include "texts/catalogue.h"
 
 namespace qelvaran {
@@ -66,6 +67,22 @@ void connectKeyExpansion(OutputSlots& slots) {
     slots.Label5.setChangeHandler([&slots] { Label5_Change(slots); });
     slots.Label6.setChangeHandler([&slots] { Label6_Change(slots); });
     slots.Label7.setChangeHandler([&slots] { Label7_Change(slots); });
+}
+
+std::array<SlotParagraphs, 4> paragraphsOfSlots() {
+    OutputSlots scratch;
+    connectKeyExpansion(scratch);
+    ReadingState reading;
+    performReading("15", "6", "1990", scratch, reading);
+    const auto row = [&scratch](OutputSlot OutputSlots::*slot, std::span<const Paragraph> table) {
+        return SlotParagraphs{slot, table, (scratch.*slot).fontSize()};
+    };
+    return {{
+        row(&OutputSlots::Label4, signParagraphs()),
+        row(&OutputSlots::Label5, weekdayParagraphs()),
+        row(&OutputSlots::Label6, numberParagraphs()),
+        row(&OutputSlots::Label7, numberParagraphs()),
+    }};
 }
 
 }  // namespace qelvaran

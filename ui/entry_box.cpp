@@ -19,7 +19,7 @@ constexpr int kMarkedFrameWidth = 3;
 constexpr int kTextMargin = 2;
 
 QString styleSheetFor(bool marked) {
-    const QColor frame = marked ? kFaultFrame : QColor(96, 96, 96);
+    const QColor frame = marked ? kFaultFrame : kEntryFrame;
     return QStringLiteral(
                "QLineEdit { color: %1; background: %2; border: %3px solid %4;"
                " selection-color: %2; selection-background-color: %1; }")

@@ -120,9 +120,8 @@ void FittingLabel::setContent(const QString& text, double nominalPoints) {
 }
 
 void FittingLabel::prepareContent(const QString& text, double nominalPoints) {
-    if (m_twin == nullptr) {
-        m_twin = new FittingLabel(m_wrap, this);  // a child that is never shown
-        m_twin->hide();
+    if (!m_twin) {
+        m_twin = std::make_unique<FittingLabel>(m_wrap, nullptr);
     }
     QFont font = this->font();
     font.setPointSizeF(nominalPoints);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 
 // Controls that draw their text at the largest size, up to their nominal point size, at
 // which the whole text fits inside them: a long paragraph shrinks instead of being cut off.
@@ -103,8 +104,9 @@ class FittingLabel : public FittingText<QLabel> {
     const QString& content() const { return m_content; }
     bool textFits() const override;
 
-    // Fits the text as setContent would, without showing it: a hidden twin of this label does
-    // the work, so that a later setContent finds the size already known.
+    // Fits the text as setContent would, without showing it: a twin of this label that is
+    // never shown does the work, so that a later setContent finds the size already known. The
+    // twin has no parent, so that it stays out of the accessibility tree.
     void prepareContent(const QString& text, double nominalPoints);
 
     // Actions added below «نسخ» and «تحديد الكل» in the context menu of selectable text.
@@ -118,7 +120,7 @@ class FittingLabel : public FittingText<QLabel> {
   private:
     Wrap m_wrap;
     QString m_content;
-    FittingLabel* m_twin = nullptr;
+    std::unique_ptr<FittingLabel> m_twin;
     QList<QAction*> m_contextActions;
     mutable int m_neededHeight = 0;  // the height the text needed at the last fit
 };

@@ -3,109 +3,27 @@
 
 #include "ui/form1.h"
 
-#include <QClipboard>
-#include <QDir>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPainter>
-#include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QTimer>
-#include <algorithm>
 #include <array>
-#include <utility>
+#include <optional>
 
-#include "texts/catalogue.h"
 #include "texts/expansion.h"
 #include "ui/artwork.h"
+#include "ui/client_area.h"
 #include "ui/entry_box.h"
 #include "ui/fitting.h"
-#include "ui/layout.h"
 #include "ui/sharing.h"
+#include "ui/styling.h"
 
 namespace qelvaran::ui {
 
-// The client area: the background picture at the top-left, black below it. The picture is
-// painted, not kept: an image of it would hold a megabyte for the life of the window.
-class Canvas : public QWidget {
-  public:
-    explicit Canvas(QWidget* parent) : QWidget(parent) {
-        setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
-    }
-
-    // Runs once, from the event loop, after the first paint.
-    void setAfterFirstPaint(std::function<void()> task) { m_afterFirstPaint = std::move(task); }
-
-  protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), kWindowBackground);
-        paintBackgroundPicture(painter);
-        if (m_afterFirstPaint) {
-            QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
-        }
-    }
-
-  private:
-    std::function<void()> m_afterFirstPaint;
-};
-
-namespace {
-
-QFont boldFont(const FontChoice& choice) {
-    QStringList families;
-    for (const char* family : choice.families) {
-        families << QString::fromUtf8(family);
-    }
-    QFont font;
-    font.setFamilies(families);
-    font.setPointSizeF(choice.points);
-    font.setBold(true);
-    return font;
-}
-
-void setTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, colour);
-    widget.setPalette(palette);
-}
-
-// A message box that opens centred over its window, or on the screen while the window is not
-// shown yet. Qt places a dialog before a message box has its final size, and a desktop
-// without a window manager's placement then shows it off-centre.
-class CentredMessageBox : public QMessageBox {
-  public:
-    using QMessageBox::QMessageBox;
-
-  protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        const QWidget* over = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-        QRect frame = frameGeometry();
-        if (over != nullptr && over->isVisible()) {
-            frame.moveCenter(over->frameGeometry().center());
-        } else if (const QScreen* screen = this->screen()) {
-            frame.moveCenter(screen->availableGeometry().center());
-        }
-        move(frame.topLeft());
-    }
-};
-
-void defaultPresenter(QWidget* parent, const QString& text) {
-    CentredMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), text, QMessageBox::Ok,
-                          parent);
-    box.button(QMessageBox::Ok)->setIcon(QIcon());  // no icon anywhere in the box
-    box.exec();
-}
-
-}  // namespace
-
 Form1::Form1(QWidget* parent)
-    : QMainWindow(parent), m_presentMessage(defaultPresenter), m_canvas(new Canvas(this)) {
+    : QMainWindow(parent),
+      m_presentMessage(showMessageBox),
+      m_clientArea(new ClientArea(this)),
+      m_results(m_slots) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kTitle));
     setWindowIcon(applicationIcon());
@@ -115,12 +33,7 @@ Form1::Form1(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     // The window's colours and font belong to its client area; the menu bar and the message
     // boxes keep the desktop's.
-    QPalette palette = m_canvas->palette();
-    palette.setColor(QPalette::Window, kWindowBackground);
-    palette.setColor(QPalette::WindowText, kWindowForeground);
-    m_canvas->setPalette(palette);
-    m_canvas->setFont(boldFont(kWindowFont));
-    setCentralWidget(m_canvas);
+    setCentralWidget(m_clientArea);
 
     connectKeyExpansion(m_slots);
 }
@@ -137,10 +50,7 @@ void Form1::buildControls() {
     Label1 = makeCaption(Control::Label1);
     Label2 = makeCaption(Control::Label2);
     Label3 = makeCaption(Control::Label3);
-    Label4 = makeResultLabel(Control::Label4, m_slots.Label4);
-    Label6 = makeResultLabel(Control::Label6, m_slots.Label6);
-    Label5 = makeResultLabel(Control::Label5, m_slots.Label5);
-    Label7 = makeResultLabel(Control::Label7, m_slots.Label7);
+    m_results.build(m_clientArea);
     Command1 = makeButton(Control::Command1, &Form1::Command1_Click);
     Command2 = makeButton(Control::Command2, &Form1::Command2_Click);
     Command3 = makeButton(Control::Command3, &Form1::Command3_Click);
@@ -163,7 +73,7 @@ void Form1::buildControls() {
 
 EntryBox* Form1::makeEntryBox(Control which) {
     const ControlLayout& control = layoutOf(which);
-    auto* box = new EntryBox(control.maxLength, kEntryFont.points, m_canvas);
+    auto* box = new EntryBox(control.maxLength, kEntryFont.points, m_clientArea);
     box->setObjectName(QString::fromUtf8(control.name));
     box->setFont(boldFont(kEntryFont));
     box->setGeometry(pixelRect(control.box));
@@ -174,7 +84,7 @@ EntryBox* Form1::makeEntryBox(Control which) {
     // Enter runs the reading, as the traits button does; the focus stays in the box, so the
     // labels are cleared here as a focus on the box would clear them.
     connect(box, &QLineEdit::returnPressed, this, [this] {
-        const SlotBatch batch(*this);
+        const ResultLabels::Batch batch(m_results);
         clearResults();
         Command1_Click();
     });
@@ -185,7 +95,7 @@ EntryBox* Form1::makeEntryBox(Control which) {
 
 FittingLabel* Form1::makeCaption(Control which) {
     const ControlLayout& control = layoutOf(which);
-    auto* label = new FittingLabel(FittingLabel::Wrap::None, m_canvas);
+    auto* label = new FittingLabel(FittingLabel::Wrap::None, m_clientArea);
     label->setObjectName(QString::fromUtf8(control.name));
     label->setGeometry(pixelRect(control.box));
     setTextColour(*label, QPalette::WindowText, kCaptionText);
@@ -193,37 +103,10 @@ FittingLabel* Form1::makeCaption(Control which) {
     return label;
 }
 
-FittingLabel* Form1::makeResultLabel(Control which, OutputSlot& slot) {
-    const ControlLayout& control = layoutOf(which);
-    auto* label = new FittingLabel(FittingLabel::Wrap::Words, m_canvas);
-    label->setObjectName(QString::fromUtf8(control.name));
-    label->setGeometry(pixelRect(control.box));
-    label->setFont(boldFont(kSlotFont));
-    setTextColour(*label, QPalette::WindowText, kSlotText);
-    // Paragraphs can be selected and copied; the label still stays out of the tab order.
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleName(QString::fromUtf8(control.text));
-
-    const auto show = [label, &slot] {
-        const QString text = QString::fromStdString(slot.text());
-        label->setContent(text, slot.fontSize());
-        label->setAccessibleDescription(text);
-    };
-    // Within a batch the label is shown once, when the batch ends.
-    slot.setObserver([this, label, show] {
-        if (m_batchDepth > 0) {
-            m_pendingLabels.insert(label, show);
-        } else {
-            show();
-        }
-    });
-    show();
-    return label;
-}
-
 FittingButton* Form1::makeButton(Control which, void (Form1::*handler)()) {
     const ControlLayout& control = layoutOf(which);
-    auto* button = new FittingButton(QString::fromUtf8(control.text), kWindowFont.points, m_canvas);
+    auto* button =
+        new FittingButton(QString::fromUtf8(control.text), kWindowFont.points, m_clientArea);
     button->setObjectName(QString::fromUtf8(control.name));
     button->setGeometry(pixelRect(control.box));
     setTextColour(*button, QPalette::Button, kButtonBackground);
@@ -257,60 +140,15 @@ void Form1::buildMenu() {
 }
 
 void Form1::buildShareActions() {
-    const auto makeAction = [this](std::string_view text, std::string_view name,
-                                   const QKeySequence& shortcut, void (Form1::*handler)()) {
-        auto* action = new QAction(QString::fromUtf8(text), this);
-        action->setObjectName(QString::fromUtf8(name));
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->setEnabled(false);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    m_copyReading = makeAction("نسخ القراءة", "copyReading",
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &Form1::copyReading);
-    m_saveReading = makeAction("حفظ القراءة كصورة", "saveReadingPicture",
-                               QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::saveReadingPicture);
+    m_sharer = new ReadingSharer(
+        m_slots, *m_clientArea, [this](const QString& text) { m_presentMessage(this, text); },
+        this);
+    const QList<QAction*> actions{m_sharer->copyAction(), m_sharer->saveAction()};
     // On the client area they make its context menu and take their shortcuts anywhere in the
     // window; the paragraphs add them to their own menu.
-    m_canvas->addActions({m_copyReading, m_saveReading});
-    m_canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (FittingLabel* label : {Label4, Label6, Label5, Label7}) {
-        label->setContextActions({m_copyReading, m_saveReading});
-    }
-}
-
-void Form1::setShownReading(std::optional<BirthDate> date) {
-    m_shownReading = date;
-    for (QAction* action : {m_copyReading, m_saveReading}) {
-        if (action != nullptr) {
-            action->setEnabled(date.has_value());
-        }
-    }
-}
-
-void Form1::copyReading() {
-    if (!m_shownReading) {
-        return;
-    }
-    auto* reading = new QMimeData;
-    reading->setText(readingText(*m_shownReading, m_slots));
-    reading->setHtml(readingHtml(*m_shownReading, m_slots));
-    QGuiApplication::clipboard()->setMimeData(reading);
-}
-
-void Form1::saveReadingPicture() {
-    if (!m_shownReading) {
-        return;
-    }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const SavedPicture result =
-        savePicture(m_canvas->grab(), folder, pictureName(QDate::currentDate(), *m_shownReading));
-    // The path runs left to right inside the Arabic sentence.
-    const QString path = QChar(0x2066) + QDir::toNativeSeparators(result.path) + QChar(0x2069);
-    m_presentMessage(this, (result.saved ? QStringLiteral("حُفظت صورة القراءة في :\n")
-                                         : QStringLiteral("تعذّر حفظ صورة القراءة في :\n")) +
-                               path);
+    m_clientArea->addActions(actions);
+    m_clientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_results.setContextActions(actions);
 }
 
 void Form1::setMessagePresenter(MessagePresenter presenter) {
@@ -325,7 +163,7 @@ void Form1::start() {
     Form_Load();
     // Built after the introduction, so that nothing delays its first paint.
     buildControls();
-    m_canvas->setAfterFirstPaint([this] { prepareNextParagraph(0); });
+    m_clientArea->setAfterFirstPaint([this] { m_results.prepareAhead(); });
     adjustSize();
     centreOnScreen();
     show();
@@ -349,57 +187,13 @@ void Form1::Form_Load() {
     showMessage(kIntroductionMessage);
 }
 
-Form1::SlotBatch::SlotBatch(Form1& form) : m_form(form) {
-    ++m_form.m_batchDepth;
-}
-
-Form1::SlotBatch::~SlotBatch() {
-    if (--m_form.m_batchDepth > 0) {
-        return;
-    }
-    // Top to bottom, as the labels are created.
-    for (FittingLabel* label : {m_form.Label4, m_form.Label6, m_form.Label5, m_form.Label7}) {
-        if (const auto pending = m_form.m_pendingLabels.find(label);
-            pending != m_form.m_pendingLabels.end()) {
-            pending.value()();
-        }
-    }
-    m_form.m_pendingLabels.clear();
-}
-
-// Every paragraph a label can show, at the size it is shown at: the sign in Label4, the
-// weekday in Label5, the numbers in Label6 and Label7 once a reading has set them to 14.
-void Form1::prepareNextParagraph(std::size_t index) {
-    struct Placement {
-        FittingLabel* label;
-        std::span<const Paragraph> paragraphs;
-        double points;
-    };
-    const std::array<Placement, 4> placements{{
-        {Label4, signParagraphs(), OutputSlot::kInitialFontSize},
-        {Label5, weekdayParagraphs(), OutputSlot::kInitialFontSize},
-        {Label6, numberParagraphs(), kParagraphFontSize},
-        {Label7, numberParagraphs(), kParagraphFontSize},
-    }};
-    std::size_t first = 0;
-    for (const Placement& placement : placements) {
-        if (index < first + placement.paragraphs.size()) {
-            const Paragraph& paragraph = placement.paragraphs[index - first];
-            placement.label->prepareContent(QString::fromUtf8(paragraph.text), placement.points);
-            // One paragraph a turn of the event loop, so that a key pressed meanwhile waits
-            // for one fit at most.
-            QTimer::singleShot(0, this, [this, index] { prepareNextParagraph(index + 1); });
-            return;
-        }
-        first += placement.paragraphs.size();
-    }
-}
-
 void Form1::clearResults() {
-    setShownReading(std::nullopt);
-    const SlotBatch batch(*this);
-    for (OutputSlot* slot : {&m_slots.Label4, &m_slots.Label6, &m_slots.Label7, &m_slots.Label5}) {
-        slot->assign("");
+    if (m_sharer != nullptr) {
+        m_sharer->setShownReading(std::nullopt);
+    }
+    const ResultLabels::Batch batch(m_results);
+    for (const ResultLabel& result : kResultLabels) {
+        (m_slots.*result.slot).assign("");
     }
 }
 
@@ -421,12 +215,12 @@ void Form1::Command1_Click() {
     if (!hasEntryBoxes()) {
         return;  // before start() there is no entry to read
     }
-    const SlotBatch batch(*this);
+    const ResultLabels::Batch batch(m_results);
     performReading(Text1->text().toStdString(), Text2->text().toStdString(),
                    Text3->text().toStdString(), m_slots, m_reading);
     markEntryAtFault();
     const bool shown = m_reading.brokenRule == ValidityRule::None && !m_reading.errorDisplayed;
-    setShownReading(shown ? std::optional(m_reading.birthDate) : std::nullopt);
+    m_sharer->setShownReading(shown ? std::optional(m_reading.birthDate) : std::nullopt);
 }
 
 // An invalid date that shows no error display would leave the window silent: the box at
@@ -447,7 +241,7 @@ void Form1::Command2_Click() {
     if (!hasEntryBoxes()) {
         return;
     }
-    const SlotBatch batch(*this);
+    const ResultLabels::Batch batch(m_results);
     for (EntryBox* box : {Text1, Text2, Text3}) {
         box->setText(QString());
         box->setFaultMarked(false);  // an empty box emits no change that would unmark it

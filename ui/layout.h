@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/output_slot.h"
+
 // What the window looks like: sizes in twips, colours, fonts and the texts of its controls.
 namespace qelvaran::ui {
 
@@ -53,8 +55,8 @@ enum class Control {
 struct ControlLayout {
     Control control;
     std::string_view name;
-    // Tool tip of an entry box, accessible name of a result label (which has no caption of
-    // its own), caption of the others.
+    // Tool tip of an entry box, caption of a caption label or a button; a result label's
+    // words are in kResultLabels.
     std::string_view text;
     Twips box;
     int maxLength;  // entry boxes only
@@ -69,10 +71,10 @@ inline constexpr std::array<ControlLayout, 13> kControls{{
     {Control::Label1,   "Label1",   "يوم الميلاد",            {6480, 960, 2175, 735},  0},
     {Control::Label2,   "Label2",   "شهر الميلاد",            {3360, 960, 2175, 735},  0},
     {Control::Label3,   "Label3",   "سنة الميلاد",            {120, 960, 2175, 735},   0},
-    {Control::Label4,   "Label4",   "صفات البرج",             {120, 1560, 8775, 1335}, 0},
-    {Control::Label6,   "Label6",   "صفات رقم تاريخ الميلاد", {120, 3000, 8775, 1335}, 0},
-    {Control::Label5,   "Label5",   "صفات يوم الميلاد",       {120, 4440, 8775, 975},  0},
-    {Control::Label7,   "Label7",   "صفات رقم يوم الميلاد",   {120, 5520, 8775, 1335}, 0},
+    {Control::Label4,   "Label4",   "",                       {120, 1560, 8775, 1335}, 0},
+    {Control::Label6,   "Label6",   "",                       {120, 3000, 8775, 1335}, 0},
+    {Control::Label5,   "Label5",   "",                       {120, 4440, 8775, 975},  0},
+    {Control::Label7,   "Label7",   "",                       {120, 5520, 8775, 1335}, 0},
     {Control::Command1, "Command1", "الصفات",                 {6720, 6960, 1695, 855}, 0},
     {Control::Command2, "Command2", "إعادة",                  {3720, 6960, 1695, 855}, 0},
     {Control::Command3, "Command3", "خروج",                   {360, 6960, 1695, 855},  0},
@@ -93,6 +95,25 @@ constexpr const ControlLayout& layoutOf(Control control) {
     return kControls[static_cast<std::size_t>(control)];
 }
 
+// The result labels, top to bottom as they stand on screen: what each shows, the slot it
+// shows, and the words that name it to assistive technology, which has no caption to read.
+// A slot shows a reading's keys expanded into paragraphs; clearing them in this order clears
+// Label6 before Label7, which leaves Label7 its blank marker.
+struct ResultLabel {
+    Control control;
+    std::string_view role;
+    OutputSlot OutputSlots::*slot;
+    std::string_view accessibleName;
+};
+// clang-format off
+inline constexpr std::array<ResultLabel, 4> kResultLabels{{
+    {Control::Label4, "sign",              &OutputSlots::Label4, "صفات البرج"},
+    {Control::Label6, "whole-date number", &OutputSlots::Label6, "صفات رقم تاريخ الميلاد"},
+    {Control::Label5, "weekday",           &OutputSlots::Label5, "صفات يوم الميلاد"},
+    {Control::Label7, "day number",        &OutputSlots::Label7, "صفات رقم يوم الميلاد"},
+}};
+// clang-format on
+
 inline const QColor kWindowBackground{0, 0, 0};
 inline const QColor kWindowForeground{224, 224, 224};
 inline const QColor kEntryText{0, 0, 64};
@@ -100,6 +121,7 @@ inline const QColor kEntryBackground{224, 224, 224};
 inline const QColor kCaptionText{255, 128, 0};
 inline const QColor kSlotText{255, 255, 0};
 inline const QColor kButtonBackground{224, 224, 224};
+inline const QColor kEntryFrame{96, 96, 96};
 inline const QColor kFaultFrame{230, 0, 0};
 
 struct FontChoice {
@@ -114,8 +136,10 @@ inline constexpr FontChoice kWindowFont{
     {"Arabic Transparent", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"}, 27.75};
 inline constexpr FontChoice kEntryFont{{"Traditional Arabic", "Noto Naskh Arabic UI", "Amiri"},
                                        20.25};
+// A result label starts at its slot's size; the slot says the size from then on.
 inline constexpr FontChoice kSlotFont{
-    {"Arabic Transparent", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"}, 14.25};
+    {"Arabic Transparent", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"},
+    OutputSlot::kInitialFontSize};
 
 inline constexpr std::string_view kTitle = "Qelvaran";
 

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "core/output_slot.h"
 #include "core/reading.h"
 
+class QAction;
 class QPixmap;
+class QWidget;
 
 // A reading passed on whole: as text for the clipboard, or as a picture of the window.
 namespace qelvaran::ui {
@@ -32,5 +37,34 @@ struct SavedPicture {
 // "-2", "-3", ... added before ".png" when a file has that name: nothing is overwritten. The
 // file appears whole or not at all.
 SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QString& name);
+
+// The two ways of passing on the reading on screen, as actions with their shortcuts, enabled
+// while there is a reading: «نسخ القراءة» puts it on the clipboard, as text and as
+// right-to-left HTML; «حفظ القراءة كصورة» saves a picture of `pictured` into the pictures
+// folder and tells where it went, or that it could not go there.
+class ReadingSharer : public QObject {
+    Q_OBJECT
+
+  public:
+    using Tell = std::function<void(const QString& message)>;
+
+    ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell tell, QObject* parent);
+
+    QAction* copyAction() const { return m_copy; }
+    QAction* saveAction() const { return m_save; }
+    // The date whose reading the slots show, or nothing.
+    void setShownReading(std::optional<BirthDate> date);
+
+  private:
+    void copyReading() const;
+    void saveReadingPicture() const;
+
+    const OutputSlots& m_slots;
+    QWidget& m_pictured;
+    Tell m_tell;
+    QAction* m_copy;
+    QAction* m_save;
+    std::optional<BirthDate> m_shown;
+};
 
 }  // namespace qelvaran::ui

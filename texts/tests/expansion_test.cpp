@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -235,6 +237,56 @@ TEST_F(ExpandingSlots, CorrectedEntryAfterTheErrorDisplayShowsFourteenPoints) {
     performReading("15", "12", "1990", slots, state);
     EXPECT_EQ(slots.Label7.text(), paragraph("6"));
     EXPECT_EQ(slots.Label7.fontSize(), 14);
+}
+
+// What the window fits ahead of time: each slot's paragraphs at the size a reading shows them.
+TEST(ParagraphsOfSlots, NameEachSlotsParagraphsAndTheSizeAReadingShowsThemAt) {
+    struct Expected {
+        OutputSlot OutputSlots::*slot;
+        std::span<const Paragraph> paragraphs;
+        double points;
+    };
+    const std::array<Expected, 4> expected{{
+        {&OutputSlots::Label4, signParagraphs(), 14.25},
+        {&OutputSlots::Label5, weekdayParagraphs(), 14.25},
+        {&OutputSlots::Label6, numberParagraphs(), 14},
+        {&OutputSlots::Label7, numberParagraphs(), 14},
+    }};
+    const auto rows = paragraphsOfSlots();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].slot, expected[i].slot) << "row " << i;
+        EXPECT_EQ(rows[i].paragraphs.data(), expected[i].paragraphs.data()) << "row " << i;
+        EXPECT_EQ(rows[i].points, expected[i].points) << "row " << i;
+    }
+}
+
+// Every valid date, read into fresh slots: each slot ends showing one of its row's
+// paragraphs (or the blank marker) at its row's size.
+TEST(ParagraphsOfSlots, HoldEveryParagraphAReadingShowsAtItsSize) {
+    const auto rows = paragraphsOfSlots();
+    for (int year = 1900; year <= 2010; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                if (!isValidBirthDate(day, month, year)) {
+                    continue;
+                }
+                OutputSlots slots;
+                connectKeyExpansion(slots);
+                ReadingState state;
+                performReading(std::to_string(day), std::to_string(month), std::to_string(year),
+                               slots, state);
+                for (const SlotParagraphs& row : rows) {
+                    const OutputSlot& slot = slots.*row.slot;
+                    const bool listed = std::ranges::any_of(
+                        row.paragraphs, [&slot](const Paragraph& p) { return p.text == slot.text(); });
+                    ASSERT_TRUE(listed || slot.text() == kBlankMarker)
+                        << day << "/" << month << "/" << year;
+                    ASSERT_EQ(slot.fontSize(), row.points) << day << "/" << month << "/" << year;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

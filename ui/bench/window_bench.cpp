@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <memory>
 
 #include "ui/application.h"
@@ -45,7 +46,7 @@ void runReadings(benchmark::State& state, Form1& form, bool fittedAhead) {
         const bool even = readings % 2 == 0;
         enterDate(form, even ? "15" : "3", even ? "6" : "1", even ? "1990" : "1977");
         state.ResumeTiming();
-        form.Command1_Click();
+        form.findChild<QPushButton*>("Command1")->click();
         ++readings;
     }
     state.counters["passes/reading"] =

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/message_box.h"
 #include "window_support.h"
 
 class WindowLayoutTest : public QObject {
@@ -310,7 +311,7 @@ void WindowLayoutTest::messageBoxesOpenCentred() {
             modal->close();
         }
     });
-    form.PROGRAMME_Click();
+    qelvaran::ui::showMessageBox(&form, QStringLiteral("يقوم هذا البرنامج بتحديد الصفات"));
     QVERIFY(box.isValid());
     const QPoint centre =
         windowShown ? form.frameGeometry().center() : form.screen()->availableGeometry().center();

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace qelvaran::ui {
+
+// The window's client area: the background picture at the top-left, black below it, in the
+// window's colours and font. The picture is painted, not kept: an image of it would hold a
+// megabyte for the life of the window.
+class ClientArea : public QWidget {
+  public:
+    explicit ClientArea(QWidget* parent);
+
+    // Runs once, from the event loop, after the first paint.
+    void setAfterFirstPaint(std::function<void()> task) { m_afterFirstPaint = std::move(task); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::function<void()> m_afterFirstPaint;
+};
+
+}  // namespace qelvaran::ui

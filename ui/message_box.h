@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace qelvaran::ui {
+
+// Shows one modal message box; tests put their own in its place.
+using MessagePresenter = std::function<void(QWidget* parent, const QString& text)>;
+
+// The program's message box: titled "Qelvaran", one OK button, no icon anywhere, centred over
+// its window, or on the screen while the window is not shown yet. Returns when it is closed.
+void showMessageBox(QWidget* parent, const QString& text);
+
+}  // namespace qelvaran::ui

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QList>
+#include <array>
+#include <cstddef>
+
+#include "core/output_slot.h"
+#include "ui/layout.h"
+
+class QAction;
+class QWidget;
+
+namespace qelvaran::ui {
+
+class FittingLabel;
+
+// The four labels that show the reading, one a row of kResultLabels, each showing its slot.
+class ResultLabels {
+  public:
+    explicit ResultLabels(OutputSlots& slots) : m_slots(slots) {}
+
+    // Makes the labels on `parent`; from then on every change of a slot reaches its label.
+    void build(QWidget* parent);
+    // Actions below the paragraph's own in each label's context menu.
+    void setContextActions(const QList<QAction*>& actions);
+    // Fits every paragraph a label can show, at the size it shows it, without showing it, one
+    // paragraph a turn of the event loop, so that a key pressed meanwhile waits for one fit at
+    // most. A later reading then finds every size known.
+    void prepareAhead() { prepareFrom(0); }
+
+    // Slot changes within a batch reach their labels once, when the outermost batch ends, so
+    // that a reading fits each label once, after the engine has finished with the slots.
+    class Batch {
+      public:
+        explicit Batch(ResultLabels& labels) : m_labels(labels) { ++m_labels.m_batchDepth; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        Batch(Batch&&) = delete;
+        Batch& operator=(Batch&&) = delete;
+
+      private:
+        ResultLabels& m_labels;
+    };
+
+  private:
+    void show(std::size_t row);
+    void prepareFrom(std::size_t index);
+
+    OutputSlots& m_slots;
+    std::array<FittingLabel*, kResultLabels.size()> m_labels{};
+    std::array<bool, kResultLabels.size()> m_pending{};
+    int m_batchDepth = 0;
+};
+
+}  // namespace qelvaran::ui
