@@ -40,6 +40,8 @@ class Form1 : public QMainWindow {
     void setMessagePresenter(MessagePresenter presenter);
     // The result labels show these slots: assigning a slot shows its text.
     OutputSlots& outputSlots() { return m_slots; }
+    // Whether every paragraph has been fitted ahead; for tests and benchmarks.
+    bool paragraphsFittedAhead() const { return m_results.isPreparedAhead(); }
 
   private:
     void Form_Load();

@@ -76,6 +76,7 @@ void ResultLabels::prepareFrom(std::size_t index) {
         }
         first += shown.paragraphs.size();
     }
+    m_preparedAhead = true;
 }
 
 }  // namespace qelvaran::ui

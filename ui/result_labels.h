@@ -30,6 +30,7 @@ class ResultLabels {
     // paragraph a turn of the event loop, so that a key pressed meanwhile waits for one fit at
     // most. A later reading then finds every size known.
     void prepareAhead() { prepareFrom(0); }
+    bool isPreparedAhead() const { return m_preparedAhead; }
 
     // Slot changes within a batch reach their labels once, when the outermost batch ends, so
     // that a reading fits each label once, after the engine has finished with the slots.
@@ -54,6 +55,7 @@ class ResultLabels {
     std::array<FittingLabel*, kResultLabels.size()> m_labels{};
     std::array<bool, kResultLabels.size()> m_pending{};
     int m_batchDepth = 0;
+    bool m_preparedAhead = false;
 };
 
 }  // namespace qelvaran::ui

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "core/reading.h"
@@ -33,6 +34,13 @@ class TextFitTest : public QObject {
     void fittingSearchTestsNoSizeTwice();
     void entryBoxesShowTheirWidestText();
     void noLineBeginsWithAMarkOrEndsWithALoneWaw();
+    void drawnTextKeepsMarksAndLoneWawOnTheirLine_data();
+    void drawnTextKeepsMarksAndLoneWawOnTheirLine();
+    void fittingAheadLeavesNoLayoutPassForAFirstReading();
+    void fittedSizeFollowsTheFont();
+    void fittedSizesAreRememberedAndFoundInFewPasses();
+    void wrappedTextFitsAtTheExactBoundary();
+    void buttonsFitTheirHeightToo();
 };
 
 using qelvaran::ui::FittingLabel;
@@ -388,6 +396,162 @@ void TextFitTest::noLineBeginsWithAMarkOrEndsWithALoneWaw() {
     }
     qInfo("%d lines in %d paragraph placements", lineCount, placementCount);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TextFitTest::drawnTextKeepsMarksAndLoneWawOnTheirLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawn");  // '_' stands for a no-break space
+    // clang-format off
+    QTest::newRow("full stop")             << "أنت شجاع . تحب"   << "أنت شجاع_. تحب";
+    QTest::newRow("Arabic comma")          << "الحمل ، الثور"    << "الحمل_، الثور";
+    QTest::newRow("Arabic semicolon")      << "عاطفى ؛ رقيق"     << "عاطفى_؛ رقيق";
+    QTest::newRow("lone waw")              << "صبور و عميق"      << "صبور و_عميق";
+    QTest::newRow("lone waw first")        << "و كوكبك"          << "و_كوكبك";
+    QTest::newRow("word ending in waw")    << "الدلو الهوائى"    << "الدلو الهوائى";
+    QTest::newRow("waw ending a word")     << "هو صبور"          << "هو صبور";
+    QTest::newRow("mark then lone waw")    << "قوة . و صبر"      << "قوة_. و_صبر";
+    QTest::newRow("plain text")            << "أنت من برج"       << "أنت من برج";
+    // clang-format on
+}
+
+// The rule of the drawn text itself: no-break spaces before the marks and after a lone waw,
+// and nowhere else.
+void TextFitTest::drawnTextKeepsMarksAndLoneWawOnTheirLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, drawn);
+    QCOMPARE(qelvaran::ui::withArabicLineBreaks(text),
+             QString(drawn).replace(QLatin1Char('_'), QChar(0x00A0)));
+}
+
+// After the window has been idle, the first reading of any paragraph in any label finds its
+// size known: fitting ahead prepared each at the size a reading shows it at.
+void TextFitTest::fittingAheadLeavesNoLayoutPassForAFirstReading() {
+    qelvaran::ui::forgetFittedSizes();
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QTRY_VERIFY_WITH_TIMEOUT(window.form->paragraphsFittedAhead(), 60000);
+    const char* labels[] = {"Label4", "Label5", "Label6", "Label7"};
+    std::set<std::pair<QString, QString>> seen;  // label, paragraph
+    const int wanted = 12 + 7 + 9 + 9;
+    const auto allSeen = [&seen, wanted] { return static_cast<int>(seen.size()) == wanted; };
+    for (int year = 1990; year <= 1999 && !allSeen(); ++year) {
+        for (int month = 1; month <= 12 && !allSeen(); ++month) {
+            for (int day = 1; day <= 28 && !allSeen(); ++day) {
+                for (const char* box : {"Text1", "Text2", "Text3"}) {
+                    window.entry(box)->clear();
+                }
+                window.type(QString::number(day), QString::number(month), QString::number(year));
+                std::map<QString, int> before;  // typing cleared the labels, which may fit
+                for (const char* name : labels) {
+                    before[name] = window.label(name)->fittingPasses();
+                }
+                QTest::mouseClick(window.button("Command1"), Qt::LeftButton);
+                for (const char* name : labels) {
+                    FittingLabel& label = *window.label(name);
+                    if (label.content().trimmed().isEmpty()) {
+                        continue;  // a blank Label7 is no paragraph
+                    }
+                    const bool first = seen.emplace(name, label.content()).second;
+                    QVERIFY2(!first || label.fittingPasses() == before[name],
+                             qPrintable(QStringLiteral("%1, first reading of %2/%3/%4: %5 passes")
+                                            .arg(name)
+                                            .arg(day)
+                                            .arg(month)
+                                            .arg(year)
+                                            .arg(label.fittingPasses() - before[name])));
+                }
+            }
+        }
+    }
+    QCOMPARE(static_cast<int>(seen.size()), wanted);
+}
+
+namespace {
+
+QString longestSign() {
+    return QString::fromUtf8(qelvaran::signParagraph("الجوزاء"));
+}
+
+// A label of the sign's size, on its own, in Noto Naskh Arabic UI or in another face.
+std::unique_ptr<FittingLabel> signSizedLabel(bool naskh = true) {
+    auto label = std::make_unique<FittingLabel>(FittingLabel::Wrap::Words, nullptr);
+    label->resize(585, 89);
+    QFont font(naskh ? QStringLiteral("Noto Naskh Arabic UI") : QStringLiteral("Noto Sans Arabic UI"));
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+// A size is remembered for the font it was fitted in: the same text in another font is
+// fitted anew.
+void TextFitTest::fittedSizeFollowsTheFont() {
+    qelvaran::ui::forgetFittedSizes();
+    auto naskh = signSizedLabel();
+    naskh->setContent(longestSign(), 14.25);
+    const double naskhSize = naskh->drawnPointSize();
+
+    auto changed = signSizedLabel();
+    changed->setContent(longestSign(), 14.25);
+    changed->setFont(signSizedLabel(false)->font());
+    changed->setContent(longestSign(), 14.25);
+
+    qelvaran::ui::forgetFittedSizes();
+    auto fresh = signSizedLabel(false);
+    fresh->setContent(longestSign(), 14.25);
+    QVERIFY2(fresh->drawnPointSize() != naskhSize, "the two faces need different sizes");
+    QCOMPARE(changed->drawnPointSize(), fresh->drawnPointSize());
+}
+
+// The first fit of a paragraph starts from an estimate close to its size; every later fit of
+// the same text, font and size runs no layout pass.
+void TextFitTest::fittedSizesAreRememberedAndFoundInFewPasses() {
+    int most = 0;
+    int total = 0;
+    for (const auto table :
+         {qelvaran::signParagraphs(), qelvaran::weekdayParagraphs(), qelvaran::numberParagraphs()}) {
+        for (const qelvaran::Paragraph& row : table) {
+            qelvaran::ui::forgetFittedSizes();
+            auto first = signSizedLabel();
+            first->setContent(QString::fromUtf8(row.text), 14.25);
+            most = std::max(most, first->fittingPasses());
+            total += first->fittingPasses();
+            auto again = signSizedLabel();
+            again->setContent(QString::fromUtf8(row.text), 14.25);
+            QCOMPARE(again->fittingPasses(), 0);
+            QCOMPARE(again->drawnPointSize(), first->drawnPointSize());
+        }
+    }
+    qInfo("layout passes for the first fits of 28 paragraphs: %d, at most %d", total, most);
+    QVERIFY2(most <= 6 && total <= 170, qPrintable(QStringLiteral("%1, %2").arg(total).arg(most)));
+}
+
+// A wrapped text that needs exactly the label's height fits; a pixel less and it does not.
+void TextFitTest::wrappedTextFitsAtTheExactBoundary() {
+    auto label = signSizedLabel();
+    label->setContent(longestSign(), 14.25);
+    const int needed = label->heightForWidth(label->width());
+    label->resize(label->width(), needed);
+    QCOMPARE(label->heightForWidth(label->width()), needed);
+    QVERIFY(label->textFits());
+    label->resize(label->width(), needed - 1);
+    QVERIFY(!label->textFits());
+}
+
+// A button wide enough for its text but low shrinks the text to its height.
+void TextFitTest::buttonsFitTheirHeightToo() {
+    qelvaran::ui::forgetFittedSizes();
+    QFont font(QStringLiteral("Noto Naskh Arabic UI"));
+    font.setBold(true);
+    font.setPointSizeF(27.75);
+    qelvaran::ui::FittingButton button(QStringLiteral("الصفات"), 27.75, nullptr);
+    button.setFont(font);
+    button.resize(600, 40);
+    button.fitText();
+    QVERIFY(button.drawnPointSize() < 27.75);
+    QVERIFY2(QFontMetrics(button.font()).height() <= button.height(),
+             qPrintable(QString::number(button.drawnPointSize())));
 }
 
 QTEST_MAIN(TextFitTest)

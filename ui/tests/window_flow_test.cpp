@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include "texts/catalogue.h"
 #include "ui/application.h"
 #include "ui/entry_box.h"
 #include "ui/layout.h"
@@ -61,6 +63,7 @@ class WindowFlowTest : public QObject {
     void invalidDateMarksTheBoxAtFault();
     void editingOrResetRemovesTheMark();
     void controlsHaveAccessibleNamesAndParagraphs();
+    void fittingAheadStaysOutOfTheAccessibilityTree();
     void qtSpeaksArabic();
     void rendersTheReadingToPng();
 };
@@ -313,6 +316,50 @@ void WindowFlowTest::controlsHaveAccessibleNamesAndParagraphs() {
     QCOMPARE(sign->text(QAccessible::Description), paragraphOf("الجوزاء"));
 }
 
+namespace {
+
+
+void collectTexts(QAccessibleInterface* node, QStringList& texts, int depth = 0) {
+    if (node == nullptr || depth > 20) {
+        return;
+    }
+    // As spoken: the drawn text's no-break spaces are spaces.
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        texts << node->text(kind).replace(QChar(0x00A0), QLatin1Char(' '));
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        collectTexts(node->child(i), texts, depth + 1);
+    }
+}
+
+}  // namespace
+
+// The labels that fit paragraphs ahead of time are nowhere in the accessibility tree: nothing
+// in it names a paragraph of another date.
+void WindowFlowTest::fittingAheadStaysOutOfTheAccessibilityTree() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QTRY_VERIFY_WITH_TIMEOUT(window.form->paragraphsFittedAhead(), 60000);
+    window.read("15", "6", "1990");
+    QStringList texts;
+    collectTexts(QAccessible::queryAccessibleInterface(window.form.get()), texts);
+    const QStringList shown{paragraphOf("الجوزاء"), paragraphOf("الجمعة"), paragraphOf("4"),
+                            paragraphOf("6")};
+    int paragraphs = 0;
+    for (const auto table : {qelvaran::signParagraphs(), qelvaran::weekdayParagraphs(),
+                             qelvaran::numberParagraphs()}) {
+        for (const qelvaran::Paragraph& row : table) {
+            const QString paragraph = QString::fromUtf8(row.text);
+            if (texts.contains(paragraph)) {
+                ++paragraphs;
+                QVERIFY2(shown.contains(paragraph), row.key.data());
+            }
+        }
+    }
+    QCOMPARE(paragraphs, shown.size());
+}
+
 void WindowFlowTest::qtSpeaksArabic() {
     const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
     QVERIFY2(ok != QStringLiteral("OK"), qPrintable(ok));
@@ -339,7 +386,9 @@ void WindowFlowTest::rendersTheReadingToPng() {
         }
     }
     QVERIFY(yellow > 500);
-    const QString dir = qEnvironmentVariable("QELVARAN_SCREENSHOT_DIR", QDir::currentPath());
+    // Into the build folder under ctest; by hand, into a folder of its own.
+    const QTemporaryDir scratch;
+    const QString dir = qEnvironmentVariable("QELVARAN_SCREENSHOT_DIR", scratch.path());
     const QString path = QDir(dir).filePath(QStringLiteral("window-15-6-1990.png"));
     QVERIFY(image.save(path));
     qInfo("window rendered to %s", qPrintable(path));
