@@ -8,18 +8,24 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace qelvaran {
 namespace {
 
 // Arabic users type Arabic-Indic (U+0660..U+0669) or Extended Arabic-Indic, i.e. Persian,
-// digits (U+06F0..U+06F9). In UTF-8 each block is a fixed lead byte and ten trail bytes.
+// digits (U+06F0..U+06F9); East Asian input methods give full-width digits (U+FF10..U+FF19).
+// In UTF-8 each block is a fixed run of lead bytes and ten values of the last byte.
 struct DigitBlock {
-    unsigned char lead;
-    unsigned char firstTrail;
+    std::string_view lead;
+    unsigned char firstLast;
 };
-constexpr std::array<DigitBlock, 2> kDigitBlocks{{{0xD9, 0xA0}, {0xDB, 0xB0}}};
+constexpr std::array<DigitBlock, 3> kDigitBlocks{{
+    {"\xD9", 0xA0},
+    {"\xDB", 0xB0},
+    {"\xEF\xBC", 0x90},
+}};
 
 struct Digit {
     char ascii;
@@ -31,13 +37,14 @@ std::optional<Digit> digitAt(std::string_view text, std::size_t pos) {
     if (c >= '0' && c <= '9') {
         return Digit{static_cast<char>(c), 1};
     }
-    if (pos + 1 >= text.size()) {
-        return std::nullopt;
-    }
-    const auto trail = static_cast<unsigned char>(text[pos + 1]);
+    const std::string_view rest = text.substr(pos);
     for (const DigitBlock& block : kDigitBlocks) {
-        if (c == block.lead && trail >= block.firstTrail && trail < block.firstTrail + 10) {
-            return Digit{static_cast<char>('0' + (trail - block.firstTrail)), 2};
+        if (rest.size() <= block.lead.size() || !rest.starts_with(block.lead)) {
+            continue;
+        }
+        const auto last = static_cast<unsigned char>(rest[block.lead.size()]);
+        if (last >= block.firstLast && last < block.firstLast + 10) {
+            return Digit{static_cast<char>('0' + (last - block.firstLast)), block.lead.size() + 1};
         }
     }
     return std::nullopt;

@@ -35,12 +35,14 @@ class EntryCleaner : public QValidator {
     EntryCleaner(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
 
     State validate(QString& input, int& pos) const override {
-        input = cleanedEntryText(input, pos, m_limit);
+        input = cleanedEntryText(m_before, input, pos, m_limit);
+        m_before = input;
         return Acceptable;
     }
 
   private:
     int m_limit;
+    mutable QString m_before;  // the text as last cleaned: what a change starts from
 };
 
 struct CodePoint {
@@ -68,12 +70,66 @@ bool isBlank(char32_t c) {
     return QChar::isSpace(c);
 }
 
+bool isMark(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
+
+// Drops what no one sees in a date: format characters anywhere, and the combining marks and
+// variation selectors that follow a digit (as in a keycap "1️⃣").
+void dropUnseen(std::vector<CodePoint>& points) {
+    std::erase_if(
+        points, [](const CodePoint& p) { return QChar::category(p.value) == QChar::Other_Format; });
+    bool afterDigit = false;
+    std::erase_if(points, [&afterDigit](const CodePoint& p) {
+        if (afterDigit && isMark(p.value)) {
+            return true;
+        }
+        afterDigit = QChar::isDigit(p.value);
+        return false;
+    });
+}
+
+// The text with its piece between `before`'s common start and end cleaned: what was pasted,
+// dropped or typed loses its unseen characters and its blanks at both ends before it joins
+// the text around it. `cursor` follows.
+QString withCleanedPiece(const QString& before, const QString& text, int& cursor) {
+    const auto size = static_cast<int>(text.size());
+    int start = 0;
+    while (start < cursor && start < before.size() && before.at(start) == text.at(start)) {
+        ++start;
+    }
+    int tail = 0;  // units kept at the end, after the cursor
+    while (tail < size - cursor && tail < before.size() - start &&
+           before.at(before.size() - 1 - tail) == text.at(size - 1 - tail)) {
+        ++tail;
+    }
+    const QString piece = text.mid(start, size - start - tail);
+    std::vector<CodePoint> points = codePointsOf(piece);
+    dropUnseen(points);
+    while (!points.empty() && isBlank(points.front().value)) {
+        points.erase(points.begin());
+    }
+    while (!points.empty() && isBlank(points.back().value)) {
+        points.pop_back();
+    }
+    QString cleaned;
+    for (const CodePoint& p : points) {
+        cleaned.append(piece.mid(p.start, p.units));
+    }
+    if (cursor >= size - tail) {
+        cursor -= static_cast<int>(piece.size() - cleaned.size());
+    } else if (cursor > start) {
+        cursor = start + static_cast<int>(cleaned.size());
+    }
+    return text.left(start) + cleaned + text.right(tail);
+}
+
 }  // namespace
 
 QString cleanedEntryText(const QString& text, int& cursor, int limit) {
     std::vector<CodePoint> points = codePointsOf(text);
-    std::erase_if(
-        points, [](const CodePoint& p) { return QChar::category(p.value) == QChar::Other_Format; });
+    dropUnseen(points);
     const auto trimEnd = [&points] {
         while (!points.empty() && isBlank(points.back().value)) {
             points.pop_back();
@@ -110,14 +166,17 @@ QString cleanedEntryText(const QString& text, int& cursor, int limit) {
     return cleaned;
 }
 
+QString cleanedEntryText(const QString& before, const QString& text, int& cursor, int limit) {
+    const QString joined = withCleanedPiece(before, text, cursor);
+    return cleanedEntryText(joined, cursor, limit);
+}
+
 EntryBox::EntryBox(int limit, double nominalPoints, QWidget* parent)
     : FittingText(parent), m_limit(limit) {
     setNominalPointSize(nominalPoints);
     setValidator(new EntryCleaner(limit, this));
     setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     setStyleSheet(styleSheetFor(false));
-    // Editing or emptying the box takes the mark away.
-    connect(this, &QLineEdit::textChanged, this, [this] { setFaultMarked(false); });
 }
 
 void EntryBox::setFaultMarked(bool marked) {
@@ -139,6 +198,11 @@ bool EntryBox::textFits() const {
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    // Entered by Tab or Shift+Tab, the whole text is selected, so that typing replaces it; Qt
+    // does so only when nothing was selected, and this box keeps its selection on show.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        selectAll();
+    }
     switch (event->reason()) {
         case Qt::ActiveWindowFocusReason:
         case Qt::PopupFocusReason:

@@ -10,12 +10,16 @@
 namespace qelvaran::ui {
 
 // What an entry box keeps of a text typed or pasted into it: the format characters no one
-// can see are dropped anywhere, blanks and line breaks at both ends and a leading plus sign
-// are dropped, and at most `limit` code points remain. A blank between two digits, letters
-// and other visible characters stay. `cursor` follows the text; when the text is too long,
-// what was just inserted before the cursor gives way first, as a box with a maximum length
-// refuses the keys that would overfill it.
+// can see are dropped anywhere, and so are the combining marks and variation selectors that
+// follow a digit; blanks and line breaks at both ends and a leading plus sign are dropped,
+// and at most `limit` code points remain. A blank between two digits, letters and other
+// visible characters stay. `cursor` follows the text; when the text is too long, what was
+// just inserted before the cursor gives way first, as a box with a maximum length refuses
+// the keys that would overfill it.
 QString cleanedEntryText(const QString& text, int& cursor, int limit);
+// The same for a change of the box's text from `before` to `text`: the piece put in is
+// cleaned, blanks at its ends included, before it joins the text around it.
+QString cleanedEntryText(const QString& before, const QString& text, int& cursor, int limit);
 
 // An entry box of the date: reports each time the user or the program moves the focus into
 // it, keeps its selection visible without the focus, holds at most `limit` characters, draws

@@ -143,9 +143,13 @@ void FittingLabel::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
     copy->setObjectName(QStringLiteral("copySelection"));
+    copy->setShortcut(QKeySequence::Copy);  // shown as a hint, as in Qt's own menus
     copy->setEnabled(hasSelectedText());
-    connect(copy, &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+    // The text as given: the no-break spaces only steer where the drawn lines break.
+    connect(copy, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(
+            selectedText().replace(QChar(0x00A0), QLatin1Char(' ')));
+    });
     QAction* all = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"));
     all->setObjectName(QStringLiteral("selectAll"));
     all->setEnabled(!text().trimmed().isEmpty());

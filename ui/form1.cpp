@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -88,8 +89,9 @@ EntryBox* Form1::makeEntryBox(Control which) {
         clearResults();
         Command1_Click();
     });
-    // The labels never show a reading beside a date that no longer matches it.
-    connect(box, &QLineEdit::textEdited, this, &Form1::clearResults);
+    // The labels never show a reading beside a date that no longer matches it, whoever
+    // changed the text: the user, the accessibility interface or the program.
+    connect(box, &QLineEdit::textChanged, this, &Form1::clearResults);
     return box;
 }
 
@@ -141,8 +143,7 @@ void Form1::buildMenu() {
 
 void Form1::buildShareActions() {
     m_sharer = new ReadingSharer(
-        m_slots, *m_clientArea, [this](const QString& text) { m_presentMessage(this, text); },
-        this);
+        m_slots, *m_clientArea, [this](const QString& text) { present(text); }, this);
     const QList<QAction*> actions{m_sharer->copyAction(), m_sharer->saveAction()};
     // On the client area they make its context menu and take their shortcuts anywhere in the
     // window; the paragraphs add them to their own menu.
@@ -156,7 +157,16 @@ void Form1::setMessagePresenter(MessagePresenter presenter) {
 }
 
 void Form1::showMessage(std::string_view text) {
-    m_presentMessage(this, QString::fromUtf8(text));
+    present(QString::fromUtf8(text));
+}
+
+void Form1::present(const QString& text) {
+    m_presentMessage(this, text);
+    // Without a window manager nothing hands the activation back when a message closes, and
+    // the window's shortcuts and keys would go nowhere.
+    if (isVisible()) {
+        activateWindow();
+    }
 }
 
 void Form1::start() {
@@ -177,8 +187,12 @@ void Form1::start() {
 
 void Form1::centreOnScreen() {
     if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
         QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(available.center());
+        // On a screen smaller than the window, the title bar and the menu stay on it.
+        frame.moveTop(std::max(frame.top(), available.top()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
         move(frame.topLeft());
     }
 }
@@ -190,6 +204,12 @@ void Form1::Form_Load() {
 void Form1::clearResults() {
     if (m_sharer != nullptr) {
         m_sharer->setShownReading(std::nullopt);
+    }
+    // A red frame belongs to the reading that refused the date, and goes with it.
+    if (hasEntryBoxes()) {
+        for (EntryBox* box : {Text1, Text2, Text3}) {
+            box->setFaultMarked(false);
+        }
     }
     const ResultLabels::Batch batch(m_results);
     for (const ResultLabel& result : kResultLabels) {
@@ -244,7 +264,6 @@ void Form1::Command2_Click() {
     const ResultLabels::Batch batch(m_results);
     for (EntryBox* box : {Text1, Text2, Text3}) {
         box->setText(QString());
-        box->setFaultMarked(false);  // an empty box emits no change that would unmark it
     }
     m_slots.Label5.assign("");
     // Moving the focus runs Text1_GotFocus. Should the focus not move now, run the handler all

@@ -67,6 +67,7 @@ class Form1 : public QMainWindow {
     void clearResults();
     void markEntryAtFault();  // after a reading, so the boxes exist
     void showMessage(std::string_view text);
+    void present(const QString& text);
 
     OutputSlots m_slots;
     ReadingState m_reading;

@@ -3,6 +3,8 @@
 
 #include "ui/message_box.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -38,6 +40,17 @@ void showMessageBox(QWidget* parent, const QString& text) {
     CentredMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), text, QMessageBox::Ok,
                           parent);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // A short message makes a narrow box, whose title bar cuts the title short: the box is at
+    // least as wide as the title with room for the title bar's icon and buttons.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(
+            new QSpacerItem(title.horizontalAdvance(box.windowTitle()) + 10 * title.height(), 0,
+                            QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

@@ -22,8 +22,10 @@ void ResultLabels::build(QWidget* parent) {
         label->setGeometry(pixelRect(control.box));
         label->setFont(boldFont(kSlotFont));
         setTextColour(*label, QPalette::WindowText, kSlotText);
-        // Paragraphs can be selected and copied; the label still stays out of the tab order.
+        // Paragraphs can be selected and copied; a click on one leaves the focus where it was,
+        // so that Enter and Tab go on as before.
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
         label->setAccessibleName(QString::fromUtf8(result.accessibleName));
         m_labels[row] = label;
         (m_slots.*result.slot).setObserver([this, row] {

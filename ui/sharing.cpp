@@ -8,12 +8,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "ui/layout.h"
 
@@ -65,28 +69,151 @@ QString pictureName(const QDate& today, const BirthDate& date) {
         .arg(today.toString(Qt::ISODate), number(date.day), number(date.month), number(date.year));
 }
 
+namespace {
+
+// A name is taken by anything that stands there, a dangling symbolic link included: a save
+// never writes through a link.
+bool isTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Why a file could not be written, in Arabic, followed by the system's own words.
+QString writeFailure(const QFileDevice& file) {
+    QString why;
+    switch (file.error()) {
+        case QFileDevice::PermissionsError:
+            why = QStringLiteral("لا إذن بالكتابة فى هذا المجلد");
+            break;
+        case QFileDevice::ResourceError:
+            why = QStringLiteral("لا مساحة كافية لها على القرص");
+            break;
+        default:
+            why = QStringLiteral("تعذّرت كتابة الملف");
+            break;
+    }
+    return file.errorString().isEmpty()
+               ? why
+               : why + QStringLiteral(" (") + file.errorString() + QLatin1Char(')');
+}
+
+// The folders of `path` that do not exist yet, deepest first.
+QStringList missingFolders(const QString& path) {
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(path); !folder.isEmpty() && !isTaken(folder);) {
+        missing << folder;
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder) {
+            break;
+        }
+        folder = parent;
+    }
+    return missing;
+}
+
+}  // namespace
+
+QString picturesFolder() {
+    const QString home = QDir::homePath();
+    if (home.isEmpty() || QDir(home).isRoot()) {
+        return {};  // no home, and nothing is written under the root instead
+    }
+    // The user-dirs rules allow an absolute path or one below $HOME; anything else, such as
+    // "~/Pictures", means the default.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) {
+        return QDir(home).filePath(QStringLiteral("Pictures"));
+    }
+    return folder;
+}
+
 SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QString& name) {
+    if (folder.isEmpty()) {
+        return {false, name, QStringLiteral("لا يُعرف مجلد الصور")};
+    }
     const QDir dir(folder);
+    const QStringList made = missingFolders(dir.absolutePath());
+    const auto failed = [&made](const QString& path, const QString& why) {
+        for (const QString& folderMade : made) {  // deepest first; only empty ones go
+            QDir().rmdir(folderMade);
+        }
+        return SavedPicture{false, path, why};
+    };
     if (!dir.mkpath(QStringLiteral("."))) {
-        return {false, dir.filePath(name)};
+        return failed(dir.filePath(name), QStringLiteral("تعذّر إنشاء المجلد"));
     }
     QString path = dir.filePath(name);
     const QString stem = QFileInfo(name).completeBaseName();
-    for (int copy = 2; QFileInfo::exists(path); ++copy) {
+    for (int copy = 2; isTaken(path); ++copy) {
         path = dir.filePath(QStringLiteral("%1-%2.png").arg(stem).arg(copy));
     }
     QSaveFile file(path);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
-    return {saved, path};
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failed(path, writeFailure(file));
+    }
+    if (!picture.save(&file, "PNG")) {
+        return failed(path, QStringLiteral("تعذّر ترميز الصورة"));
+    }
+    if (!file.commit()) {
+        return failed(path, writeFailure(file));
+    }
+    return {true, path, {}};
+}
+
+QPixmap pictureOfReading(QWidget& area) {
+    struct Selection {
+        QLineEdit* box;
+        int start;
+        int length;
+        bool cursorAtStart;
+    };
+    std::vector<Selection> boxes;
+    for (QLineEdit* box : area.findChildren<QLineEdit*>()) {
+        if (box->hasSelectedText()) {
+            boxes.push_back({box, box->selectionStart(), box->selectionLength(),
+                             box->cursorPosition() == box->selectionStart()});
+            box->deselect();
+        }
+    }
+    std::vector<std::pair<QLabel*, std::pair<int, int>>> labels;
+    for (QLabel* label : area.findChildren<QLabel*>()) {
+        if (label->hasSelectedText()) {
+            labels.push_back(
+                {label, {label->selectionStart(), static_cast<int>(label->selectedText().size())}});
+            label->setSelection(0, 0);
+        }
+    }
+    // A read-only box draws no caret.
+    auto* focused = qobject_cast<QLineEdit*>(area.focusWidget());
+    const bool caretHidden = focused != nullptr && !focused->isReadOnly();
+    if (caretHidden) {
+        focused->setReadOnly(true);
+    }
+
+    QPixmap picture = area.grab();
+
+    if (caretHidden) {
+        focused->setReadOnly(false);
+    }
+    for (const auto& [label, selection] : labels) {
+        label->setSelection(selection.first, selection.second);
+    }
+    for (const Selection& kept : boxes) {
+        if (kept.cursorAtStart) {
+            kept.box->setSelection(kept.start + kept.length, -kept.length);
+        } else {
+            kept.box->setSelection(kept.start, kept.length);
+        }
+    }
+    return picture;
 }
 
 ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell tell,
                              QObject* parent)
     : QObject(parent), m_slots(slots), m_pictured(pictured), m_tell(std::move(tell)) {
     const auto makeAction = [this](const QString& text, const QString& name,
-                                   const QKeySequence& shortcut, void (ReadingSharer::*handler)()
-                                                                     const) {
+                                   const QKeySequence& shortcut,
+                                   void (ReadingSharer::*handler)() const) {
         auto* action = new QAction(text, this);
         action->setObjectName(name);
         action->setShortcut(shortcut);
@@ -95,8 +222,9 @@ ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell t
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    m_copy = makeAction(QStringLiteral("نسخ القراءة"), QStringLiteral("copyReading"),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ReadingSharer::copyReading);
+    m_copy =
+        makeAction(QStringLiteral("نسخ القراءة"), QStringLiteral("copyReading"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ReadingSharer::copyReading);
     m_save = makeAction(QStringLiteral("حفظ القراءة كصورة"), QStringLiteral("saveReadingPicture"),
                         QKeySequence(Qt::CTRL | Qt::Key_S), &ReadingSharer::saveReadingPicture);
 }
@@ -121,14 +249,16 @@ void ReadingSharer::saveReadingPicture() const {
     if (!m_shown) {
         return;
     }
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const SavedPicture result =
-        savePicture(m_pictured.grab(), folder, pictureName(QDate::currentDate(), *m_shown));
+    const SavedPicture result = savePicture(pictureOfReading(m_pictured), picturesFolder(),
+                                            pictureName(QDate::currentDate(), *m_shown));
     // The path runs left to right inside the Arabic sentence.
     const QString path = QChar(0x2066) + QDir::toNativeSeparators(result.path) + QChar(0x2069);
-    m_tell((result.saved ? QStringLiteral("حُفظت صورة القراءة في :\n")
-                         : QStringLiteral("تعذّر حفظ صورة القراءة في :\n")) +
-           path);
+    if (result.saved) {
+        m_tell(QStringLiteral("حُفظت صورة القراءة في :\n") + path);
+    } else {
+        m_tell(QStringLiteral("تعذّر حفظ صورة القراءة في :\n") + path + QLatin1Char('\n') +
+               result.reason);
+    }
 }
 
 }  // namespace qelvaran::ui

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,7 +14,6 @@
 #include "core/reading.h"
 
 class QAction;
-class QPixmap;
 class QWidget;
 
 // A reading passed on whole: as text for the clipboard, or as a picture of the window.
@@ -30,13 +30,23 @@ QString pictureName(const QDate& today, const BirthDate& date);
 
 struct SavedPicture {
     bool saved;
-    QString path;  // where the picture went, or where it could not go
+    QString path;    // where the picture went, or where it could not go
+    QString reason;  // why it could not, in Arabic, with the system's words where it has some
 };
 
+// The user's pictures folder: the desktop's, when it is an absolute path; otherwise
+// Pictures in the home folder; nothing when there is no home folder.
+QString picturesFolder();
+
 // Saves the picture into `folder`, made if missing, under `name`, or under the name with
-// "-2", "-3", ... added before ".png" when a file has that name: nothing is overwritten. The
-// file appears whole or not at all.
+// "-2", "-3", ... added before ".png" when anything, a dangling link included, has that
+// name: nothing is overwritten and nothing is written through a link. The file appears whole
+// or not at all, and a failed save removes the folders it made.
 SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QString& name);
+
+// The area as a picture of the reading: without the caret and the selections, which are
+// the moment's and not the reading's.
+QPixmap pictureOfReading(QWidget& area);
 
 // The two ways of passing on the reading on screen, as actions with their shortcuts, enabled
 // while there is a reading: «نسخ القراءة» puts it on the clipboard, as text and as

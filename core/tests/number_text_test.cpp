@@ -42,10 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"SecondPointEnds", "1.2.3", 1.2}, TextCase{"LeadingBlanks", "  \t15", 15},
         TextCase{"BlankInsideEnds", "1 2", 1}, TextCase{"BlankAfterSign", "- 1", 0},
         TextCase{"ArabicIndic", "١٥", 15}, TextCase{"ExtendedArabicIndic", "۱۹۹۰", 1990},
-        TextCase{"MixedScripts", "1٩9۰", 1990}, TextCase{"ArabicIndicFraction", "٣.٥", 3.5},
-        TextCase{"ArabicLetterEnds", "١٢ب", 12}, TextCase{"ArabicCommaEnds", "٣،٤", 3},
-        TextCase{"CutUtf8Sequence", "1\xD9", 1}, TextCase{"LoneLeadByte", "\xD9", 0},
-        TextCase{"NeighbourOfDigitBlock", "\xD9\xAA", 0}),
+        TextCase{"MixedScripts", "1٩9۰", 1990}, TextCase{"FullWidth", "１５", 15},
+        TextCase{"FullWidthYear", "１９９０", 1990},
+        TextCase{"FullWidthAfterAsciiDigit", "1９9０", 1990},
+        TextCase{"FullWidthLetterIsNoDigit", "１Ａ", 1},
+        TextCase{"ArabicIndicFraction", "٣.٥", 3.5}, TextCase{"ArabicLetterEnds", "١٢ب", 12},
+        TextCase{"ArabicCommaEnds", "٣،٤", 3}, TextCase{"CutUtf8Sequence", "1\xD9", 1},
+        TextCase{"LoneLeadByte", "\xD9", 0}, TextCase{"NeighbourOfDigitBlock", "\xD9\xAA", 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextToNumberRange, HugeNumbersReadAsInfinity) {

@@ -279,7 +279,8 @@ TEST(ParagraphsOfSlots, HoldEveryParagraphAReadingShowsAtItsSize) {
                 for (const SlotParagraphs& row : rows) {
                     const OutputSlot& slot = slots.*row.slot;
                     const bool listed = std::ranges::any_of(
-                        row.paragraphs, [&slot](const Paragraph& p) { return p.text == slot.text(); });
+                        row.paragraphs,
+                        [&slot](const Paragraph& p) { return p.text == slot.text(); });
                     ASSERT_TRUE(listed || slot.text() == kBlankMarker)
                         << day << "/" << month << "/" << year;
                     ASSERT_EQ(slot.fontSize(), row.points) << day << "/" << month << "/" << year;

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Qelvaran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/sharing.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -29,6 +31,15 @@ class SharingTest : public QObject {
     void savingWritesOnePictureAndNothingElse();
     void aFailedSaveSaysSoAndLeavesNoFile();
     void contextMenusOfferTheActions();
+    void savesNeverOverwrite();
+    void savesNeverFollowALink();
+    void aRelativePicturesFolderMeansTheDefault_data();
+    void aRelativePicturesFolderMeansTheDefault();
+    void withoutAHomeNothingIsWritten();
+    void aFailedWriteSaysWhy();
+    void aFailedEncodeLeavesNoFileAndNoFolder();
+    void shortcutsWorkFromTheBoxes();
+    void savedPictureShowsNeitherCaretNorSelection();
 };
 
 namespace {
@@ -60,6 +71,15 @@ class TemporaryHome {
     }
 
     QString path() const { return m_dir.path(); }
+    QString pictures() const { return m_dir.path() + QStringLiteral("/Pictures"); }
+    // Writes the desktop's user-dirs file with this line.
+    bool setUserDirs(const QByteArray& line) const {
+        if (!QDir(m_dir.path()).mkpath(QStringLiteral(".config"))) {
+            return false;
+        }
+        QFile dirs(m_dir.path() + QStringLiteral("/.config/user-dirs.dirs"));
+        return dirs.open(QIODevice::WriteOnly) && dirs.write(line + '\n') > 0;
+    }
     // Every file below HOME, relative to it.
     QStringList files() const {
         QStringList found;
@@ -76,6 +96,22 @@ class TemporaryHome {
     QByteArray m_config;
     bool m_configSet;
 };
+
+QString todaysName() {
+    return QStringLiteral("qelvaran-%1-reading-of-15-6-1990.png")
+        .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+// Pixels of exactly this colour inside the rectangle.
+int pixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 }  // namespace
 
@@ -247,6 +283,183 @@ void SharingTest::contextMenusOfferTheActions() {
     QCOMPARE(client->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(client->actions(), (QList<QAction*>{action(window, "copyReading"),
                                                  action(window, "saveReadingPicture")}));
+}
+
+// Every save gets a name of its own, however many there are; the message names it, isolated
+// so that the path runs left to right inside the Arabic sentence.
+void SharingTest::savesNeverOverwrite() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    const TemporaryHome home;
+    const QString name = todaysName();
+    const QStringList expected{name, name.chopped(4) + QStringLiteral("-2.png"),
+                               name.chopped(4) + QStringLiteral("-3.png"),
+                               name.chopped(4) + QStringLiteral("-4.png")};
+    for (const QString& each : expected) {
+        action(window, "saveReadingPicture")->trigger();
+        const QString path = home.pictures() + QLatin1Char('/') + each;
+        QVERIFY2(window.messages.last().contains(QChar(0x2066) + path + QChar(0x2069)),
+                 qPrintable(window.messages.last()));
+        QVERIFY(!QImage(path).isNull());
+    }
+    QStringList files = QDir(home.pictures()).entryList(QDir::Files);
+    QStringList sorted = expected;
+    files.sort();
+    sorted.sort();
+    QCOMPARE(files, sorted);
+}
+
+// A name that a link holds, a dangling one included, is taken: nothing is written where the
+// link points.
+void SharingTest::savesNeverFollowALink() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    const TemporaryHome home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("elsewhere")));
+    const QString name = todaysName();
+    const QString target = home.path() + QStringLiteral("/elsewhere/planted.png");
+    QVERIFY(QFile::link(target, home.pictures() + QLatin1Char('/') + name));
+    QVERIFY(QFile::link(
+        target, home.pictures() + QLatin1Char('/') + name.chopped(4) + QStringLiteral("-2.png")));
+    action(window, "saveReadingPicture")->trigger();
+    QVERIFY(!QFileInfo::exists(target));
+    const QString third =
+        home.pictures() + QLatin1Char('/') + name.chopped(4) + QStringLiteral("-3.png");
+    QVERIFY2(window.messages.last().contains(third), qPrintable(window.messages.last()));
+    QVERIFY(!QFileInfo(third).isSymLink());
+    QVERIFY(!QImage(third).isNull());
+}
+
+void SharingTest::aRelativePicturesFolderMeansTheDefault_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("tilde") << QByteArray("XDG_PICTURES_DIR=\"~/Pictures\"");
+    QTest::newRow("relative") << QByteArray("XDG_PICTURES_DIR=\"Pictures-relative\"");
+    QTest::newRow("empty") << QByteArray("XDG_PICTURES_DIR=\"\"");
+}
+
+// The user-dirs rules allow only absolute paths and $HOME/...: anything else means
+// $HOME/Pictures, and nothing is written below the working folder.
+void SharingTest::aRelativePicturesFolderMeansTheDefault() {
+    QFETCH(QByteArray, line);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    const TemporaryHome home;
+    QVERIFY(home.setUserDirs(line));
+    const QTemporaryDir working;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    action(window, "saveReadingPicture")->trigger();
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY2(window.messages.last().startsWith(QStringLiteral("حُفظت")),
+             qPrintable(window.messages.last()));
+    QVERIFY(QFileInfo::exists(home.pictures() + QLatin1Char('/') + todaysName()));
+}
+
+// With HOME unset there is no pictures folder: the save fails with its message, and nothing
+// is written below the root.
+void SharingTest::withoutAHomeNothingIsWritten() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    const QByteArray home = qgetenv("HOME");
+    const bool pictureBelowRoot = QFileInfo::exists(QStringLiteral("/Pictures/") + todaysName());
+    qunsetenv("HOME");
+    action(window, "saveReadingPicture")->trigger();
+    qputenv("HOME", home);
+    QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذّر حفظ صورة القراءة")),
+             qPrintable(window.messages.last()));
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/Pictures/") + todaysName()), pictureBelowRoot);
+}
+
+// A failed save says why, in Arabic, with the system's own words where it has some.
+void SharingTest::aFailedWriteSaysWhy() {
+    const QPixmap picture(8, 8);
+    const qelvaran::ui::SavedPicture result =
+        qelvaran::ui::savePicture(picture, QStringLiteral("/proc/self"), todaysName());
+    QVERIFY(!result.saved);
+    QVERIFY2(result.reason.contains(QLatin1Char('(')) &&
+                 result.reason.front().script() == QChar::Script_Arabic,
+             qPrintable(result.reason));
+
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    const TemporaryHome home;
+    QFile blocker(home.path() + QStringLiteral("/blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(home.setUserDirs("XDG_PICTURES_DIR=\"$HOME/blocker/Pictures\""));
+    action(window, "saveReadingPicture")->trigger();
+    QCOMPARE(window.messages.last().split(QLatin1Char('\n')).last(),
+             QStringLiteral("تعذّر إنشاء المجلد"));
+}
+
+// A picture that cannot be encoded leaves neither a file nor the folders made for it.
+void SharingTest::aFailedEncodeLeavesNoFileAndNoFolder() {
+    const TemporaryHome home;
+    const qelvaran::ui::SavedPicture result = qelvaran::ui::savePicture(
+        QPixmap(), home.pictures() + QStringLiteral("/new/deeper"), todaysName());
+    QVERIFY(!result.saved);
+    QVERIFY(!result.reason.isEmpty());
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Ctrl+S and Ctrl+Shift+C work wherever the focus is in the window, an entry box included.
+void SharingTest::shortcutsWorkFromTheBoxes() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.type("15", "6", "1990");
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    year->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(year, Qt::Key_Return);
+    const TemporaryHome home;
+    QTest::keyClick(year, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(window.messages.last().startsWith(QStringLiteral("حُفظت")),
+             qPrintable(window.messages.last()));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(year, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("تاريخ الميلاد")));
+}
+
+// The saved picture is of the reading: no caret blinks in it and no selection shows, while
+// the window keeps both.
+void SharingTest::savedPictureShowsNeitherCaretNorSelection() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type("15", "6", "1990");
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    year->setFocus(Qt::TabFocusReason);
+    qelvaran::ui::FittingLabel* sign = window.label("Label4");
+    const QRect signArea = sign->geometry();
+    const QColor highlight = sign->palette().color(QPalette::Highlight);
+    const TemporaryHome home;
+    QTest::keyClick(year, Qt::Key_Return);
+    sign->setSelection(0, static_cast<int>(sign->text().size()));
+    QVERIFY(pixelsOf(window.form->centralWidget()->grab().toImage(), signArea, highlight) > 0);
+    QTest::keyClick(year, Qt::Key_End);  // the caret shows again after a key
+    QTest::keyClick(year, Qt::Key_S, Qt::ControlModifier);
+    const QImage withFocus(home.pictures() + QLatin1Char('/') + todaysName());
+    QVERIFY(!withFocus.isNull());
+    QCOMPARE(pixelsOf(withFocus, signArea, highlight), 0);
+    QVERIFY(sign->hasSelectedText());
+    QVERIFY(year->hasFocus());
+
+    // The same box without the focus, and so without a caret, looks the same.
+    QTest::keyClick(year, Qt::Key_Tab);
+    QVERIFY(!year->hasFocus());
+    action(window, "saveReadingPicture")->trigger();
+    const QImage withoutFocus(home.pictures() + QLatin1Char('/') + todaysName().chopped(4) +
+                              QStringLiteral("-2.png"));
+    QVERIFY(!withoutFocus.isNull());
+    const QRect box = year->geometry();
+    QCOMPARE(withFocus.copy(box), withoutFocus.copy(box));
 }
 
 QTEST_MAIN(SharingTest)

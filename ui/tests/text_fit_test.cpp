@@ -476,7 +476,8 @@ QString longestSign() {
 std::unique_ptr<FittingLabel> signSizedLabel(bool naskh = true) {
     auto label = std::make_unique<FittingLabel>(FittingLabel::Wrap::Words, nullptr);
     label->resize(585, 89);
-    QFont font(naskh ? QStringLiteral("Noto Naskh Arabic UI") : QStringLiteral("Noto Sans Arabic UI"));
+    QFont font(naskh ? QStringLiteral("Noto Naskh Arabic UI")
+                     : QStringLiteral("Noto Sans Arabic UI"));
     font.setBold(true);
     label->setFont(font);
     return label;
@@ -509,8 +510,8 @@ void TextFitTest::fittedSizeFollowsTheFont() {
 void TextFitTest::fittedSizesAreRememberedAndFoundInFewPasses() {
     int most = 0;
     int total = 0;
-    for (const auto table :
-         {qelvaran::signParagraphs(), qelvaran::weekdayParagraphs(), qelvaran::numberParagraphs()}) {
+    for (const auto table : {qelvaran::signParagraphs(), qelvaran::weekdayParagraphs(),
+                             qelvaran::numberParagraphs()}) {
         for (const qelvaran::Paragraph& row : table) {
             qelvaran::ui::forgetFittedSizes();
             auto first = signSizedLabel();

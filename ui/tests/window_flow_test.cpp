@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenu>
@@ -64,6 +65,13 @@ class WindowFlowTest : public QObject {
     void editingOrResetRemovesTheMark();
     void controlsHaveAccessibleNamesAndParagraphs();
     void fittingAheadStaysOutOfTheAccessibilityTree();
+    void theMarkGoesWithTheReading();
+    void anyChangeOfABoxClearsTheReading_data();
+    void anyChangeOfABoxClearsTheReading();
+    void focusBackFromTheMenuBarKeepsTheReading();
+    void paragraphMenuCopiesTheTextAsGiven();
+    void closingAMessageGivesTheWindowItsActivationBack();
+    void clickOnAParagraphLeavesTheFocus();
     void qtSpeaksArabic();
     void rendersTheReadingToPng();
 };
@@ -318,7 +326,6 @@ void WindowFlowTest::controlsHaveAccessibleNamesAndParagraphs() {
 
 namespace {
 
-
 void collectTexts(QAccessibleInterface* node, QStringList& texts, int depth = 0) {
     if (node == nullptr || depth > 20) {
         return;
@@ -358,6 +365,117 @@ void WindowFlowTest::fittingAheadStaysOutOfTheAccessibilityTree() {
         }
     }
     QCOMPARE(paragraphs, shown.size());
+}
+
+// The red frame belongs to the reading that refused the date: a change of any box clears both.
+void WindowFlowTest::theMarkGoesWithTheReading() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    window.type("29", "2", "1991");
+    QTest::keyClick(year, Qt::Key_Return);
+    QVERIFY(window.entry("Text1")->isFaultMarked());
+    year->selectAll();
+    typeInto(year, QStringLiteral("1992"));
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        QVERIFY2(!window.entry(name)->isFaultMarked(), name);
+        QVERIFY2(window.entry(name)->accessibleDescription().isEmpty(), name);
+    }
+    QTest::keyClick(year, Qt::Key_Return);
+    QCOMPARE(window.label("Label4")->content(), paragraphOf("الحوت"));
+}
+
+void WindowFlowTest::anyChangeOfABoxClearsTheReading_data() {
+    QTest::addColumn<bool>("throughAccessibility");
+    QTest::newRow("by the program") << false;
+    QTest::newRow("through the accessibility interface") << true;
+}
+
+// The labels show only the reading of the date in the boxes, however a box's text changes.
+void WindowFlowTest::anyChangeOfABoxClearsTheReading() {
+    QFETCH(bool, throughAccessibility);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    expectParagraphs(window, kMidJune1990);
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    if (throughAccessibility) {
+        QAccessible::queryAccessibleInterface(year)->setText(QAccessible::Value,
+                                                             QStringLiteral("1991"));
+    } else {
+        year->setText(QStringLiteral("1991"));
+    }
+    QCOMPARE(year->text(), QStringLiteral("1991"));
+    expectCleared(window);
+    QVERIFY(!window.form->findChild<QAction*>(QStringLiteral("copyReading"))->isEnabled());
+}
+
+// Focus that comes back from the menu bar is no move of the user's.
+void WindowFlowTest::focusBackFromTheMenuBarKeepsTheReading() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    window.entry("Text2")->setFocus(Qt::MenuBarFocusReason);
+    QVERIFY(window.entry("Text2")->hasFocus());
+    expectParagraphs(window, kMidJune1990);
+}
+
+// «انسخ» in a paragraph's menu copies the paragraph as written: the no-break spaces that keep
+// marks on their line are only drawn.
+void WindowFlowTest::paragraphMenuCopiesTheTextAsGiven() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    qelvaran::ui::FittingLabel* sign = window.label("Label4");
+    QVERIFY(sign->text().contains(QChar(0x00A0)));
+    const QPoint inside(sign->width() / 2, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, sign->mapToGlobal(inside));
+    QCoreApplication::sendEvent(sign, &event);
+    auto* menu = sign->findChild<QMenu*>();
+    QVERIFY(menu != nullptr);
+    QAction* copy = menu->findChild<QAction*>(QStringLiteral("copySelection"));
+    QVERIFY(copy != nullptr);
+    QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+    menu->findChild<QAction*>(QStringLiteral("selectAll"))->trigger();
+    menu->close();
+    QVERIFY(sign->hasSelectedText());
+    QCoreApplication::sendEvent(sign, &event);  // a second menu, now with a selection to copy
+    menu = sign->findChildren<QMenu*>().constLast();
+    menu->findChild<QAction*>(QStringLiteral("copySelection"))->trigger();
+    menu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), paragraphOf("الجوزاء"));
+}
+
+// With no window manager nothing gives the window its activation back when a message closes;
+// the window takes it itself, so that its shortcuts and keys work again.
+void WindowFlowTest::closingAMessageGivesTheWindowItsActivationBack() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    QWidget other;
+    window.form->setMessagePresenter([&other](QWidget* /*parent*/, const QString& /*text*/) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.hide();
+    });
+    window.form->findChild<QAction*>(QStringLiteral("METHOD"))->trigger();
+    QTRY_VERIFY(window.form->isActiveWindow());
+}
+
+// A paragraph can be selected with the mouse, but a click on it leaves the focus in the box,
+// where Enter still reads.
+void WindowFlowTest::clickOnAParagraphLeavesTheFocus() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type("15", "6", "1990");
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    year->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(year, Qt::Key_Return);
+    QTest::mouseClick(window.label("Label4"), Qt::LeftButton, {}, QPoint(100, 20));
+    QCOMPARE(QApplication::focusWidget(), year);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    expectParagraphs(window, kMidJune1990);
 }
 
 void WindowFlowTest::qtSpeaksArabic() {

@@ -36,6 +36,8 @@ class WindowLayoutTest : public QObject {
     void entryBoxesDrawDarkBlueDigits();
     void messageBoxesOpenCentred_data();
     void messageBoxesOpenCentred();
+    void messageBoxesShowTheirTitleWhole();
+    void titleBarStaysOnASmallScreen();
 };
 
 void WindowLayoutTest::windowHasFixedClientAreaTitleAndCloseBoxOnly() {
@@ -238,13 +240,17 @@ void WindowLayoutTest::selectionStaysVisibleWhenTheFocusLeaves() {
     QCOMPARE(day->selectedText(), QStringLiteral("15"));
 }
 
+// The window carries its own icon, and the application sets it for every window: checked
+// while the application has none, so that the window's cannot fall back on the application's.
 void WindowLayoutTest::windowHasItsIconWithoutTheApplications() {
     const QIcon applications = QGuiApplication::windowIcon();
+    QVERIFY(applications.availableSizes().contains(QSize(32, 32)));
     QGuiApplication::setWindowIcon(QIcon());
     const qelvaran::ui::Form1 form;
+    const bool hasIcon =
+        !form.windowIcon().isNull() && form.windowIcon().availableSizes().contains(QSize(32, 32));
     QGuiApplication::setWindowIcon(applications);
-    QVERIFY(!form.windowIcon().isNull());
-    QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+    QVERIFY(hasIcon);
 }
 
 void WindowLayoutTest::stripBelowThePictureIsBlack() {
@@ -323,6 +329,44 @@ void WindowLayoutTest::messageBoxesOpenCentred() {
                             .arg(box.height())
                             .arg(centre.x())
                             .arg(centre.y())));
+}
+
+// The narrowest message, the author credit, is still wide enough for a title bar to show the
+// title whole beside an icon and three buttons as high as its text.
+void WindowLayoutTest::messageBoxesShowTheirTitleWhole() {
+    qelvaran::ui::Form1 form;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    int width = 0;
+    QTimer::singleShot(0, &form, [&width] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            width = modal->frameGeometry().width();
+            modal->close();
+        }
+    });
+    qelvaran::ui::showMessageBox(&form, QStringLiteral("مهندس \\ Dervallo ."));
+    QVERIFY2(width >= title.horizontalAdvance(QStringLiteral("Qelvaran")) + 6 * title.height(),
+             qPrintable(QString::number(width)));
+}
+
+// On a screen smaller than the window (run with a scale factor that makes it so), the title
+// bar and the menu stay on the screen.
+void WindowLayoutTest::titleBarStaysOnASmallScreen() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    const QRect available = window.form->screen()->availableGeometry();
+    const QRect frame = window.form->frameGeometry();
+    if (qEnvironmentVariableIsSet("QELVARAN_SMALL_SCREEN")) {
+        QVERIFY2(frame.height() > available.height() && frame.width() > available.width(),
+                 "the screen is not smaller than the window");
+    }
+    QVERIFY2(frame.top() >= available.top() && frame.left() >= available.left(),
+             qPrintable(QStringLiteral("frame at %1,%2 on a screen at %3,%4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(available.x())
+                            .arg(available.y())));
 }
 
 QTEST_MAIN(WindowLayoutTest)
