@@ -15,6 +15,7 @@
 #include "ui/client_area.h"
 #include "ui/entry_box.h"
 #include "ui/fitting.h"
+#include "ui/menu_bar_style.h"
 #include "ui/sharing.h"
 #include "ui/styling.h"
 
@@ -121,6 +122,9 @@ FittingButton* Form1::makeButton(Control which, void (Form1::*handler)()) {
 }
 
 void Form1::buildMenu() {
+    auto* style = new MenuBarStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
     HELP = menuBar()->addMenu(QString::fromUtf8(kHelpMenu.caption));
     HELP->setObjectName(QString::fromUtf8(kHelpMenu.name));
     ABOUT = HELP->addMenu(QString::fromUtf8(kAboutMenu.caption));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -72,6 +73,7 @@ class WindowFlowTest : public QObject {
     void paragraphMenuCopiesTheTextAsGiven();
     void closingAMessageGivesTheWindowItsActivationBack();
     void clickOnAParagraphLeavesTheFocus();
+    void altShowsWhereTheKeyboardIs();
     void qtSpeaksArabic();
     void rendersTheReadingToPng();
 };
@@ -476,6 +478,36 @@ void WindowFlowTest::clickOnAParagraphLeavesTheFocus() {
     QCOMPARE(QApplication::focusWidget(), year);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     expectParagraphs(window, kMidJune1990);
+}
+
+// Alt alone takes the keyboard to the menu bar; its active item then shows so, or the next
+// keys would go nowhere that the user can see.
+void WindowFlowTest::altShowsWhereTheKeyboardIs() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    QMenuBar* bar = window.form->menuBar();
+    QAction* help = bar->actions().first();
+    const QRect item = bar->actionGeometry(help);
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    const auto highlighted = [&] {
+        const QImage image = bar->grab().toImage();
+        int count = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y) {
+            for (int x = item.left(); x <= item.right(); ++x) {
+                count += image.pixelColor(x, y).rgb() == highlight.rgb() ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    QCOMPARE(highlighted(), 0);
+    QTest::keyClick(window.entry("Text1"), Qt::Key_Alt);
+    QTRY_VERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), help);
+    QVERIFY(highlighted() > item.width() * item.height() / 2);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(window.entry("Text1")->hasFocus());
+    QCOMPARE(highlighted(), 0);
 }
 
 void WindowFlowTest::qtSpeaksArabic() {

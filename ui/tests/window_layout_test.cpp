@@ -332,7 +332,7 @@ void WindowLayoutTest::messageBoxesOpenCentred() {
 }
 
 // The narrowest message, the author credit, is still wide enough for a title bar to show the
-// title whole beside an icon and three buttons as high as its text.
+// title whole beside an icon and three buttons, each about two lines of the title's text wide.
 void WindowLayoutTest::messageBoxesShowTheirTitleWhole() {
     qelvaran::ui::Form1 form;
     QFont titleFont = QApplication::font();
@@ -346,7 +346,7 @@ void WindowLayoutTest::messageBoxesShowTheirTitleWhole() {
         }
     });
     qelvaran::ui::showMessageBox(&form, QStringLiteral("مهندس \\ Dervallo ."));
-    QVERIFY2(width >= title.horizontalAdvance(QStringLiteral("Qelvaran")) + 6 * title.height(),
+    QVERIFY2(width >= title.horizontalAdvance(QStringLiteral("Qelvaran")) + 8 * title.height(),
              qPrintable(QString::number(width)));
 }
 
