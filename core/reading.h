@@ -30,6 +30,29 @@ enum class ValidityRule {
     LeapDay,               // 29 February of a common year
 };
 
+// The entry box a broken rule concerns. 29 February of a common year concerns the day: that
+// February has no 29th, whereas the year itself is a valid one.
+enum class DateField { None, Day, Month, Year };
+constexpr DateField fieldAtFault(ValidityRule rule) {
+    switch (rule) {
+        case ValidityRule::None:
+            return DateField::None;
+        case ValidityRule::MonthRange:
+            return DateField::Month;
+        case ValidityRule::YearRange:
+            return DateField::Year;
+        case ValidityRule::DayRange:
+        case ValidityRule::FebruaryDays:
+        case ValidityRule::AprilThirtyFirst:
+        case ValidityRule::JuneThirtyFirst:
+        case ValidityRule::SeptemberThirtyFirst:
+        case ValidityRule::NovemberThirtyFirst:
+        case ValidityRule::LeapDay:
+            return DateField::Day;
+    }
+    return DateField::None;
+}
+
 // What a reading leaves behind at window level; the next reading overwrites it. The sums are
 // kept although the window reads none of them: they are the engine's account of a reading,
 // which its callers and tests may inspect.

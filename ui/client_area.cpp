@@ -3,11 +3,14 @@
 
 #include "ui/client_area.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 #include <utility>
 
 #include "ui/artwork.h"
+#include "ui/context_menu.h"
 #include "ui/layout.h"
 #include "ui/styling.h"
 
@@ -29,6 +32,17 @@ void ClientArea::paintEvent(QPaintEvent* /*event*/) {
     if (m_afterFirstPaint) {
         QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
     }
+}
+
+void ClientArea::contextMenuEvent(QContextMenuEvent* event) {
+    if (actions().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(actions());
+    popUpContextMenu(*menu, *event);
 }
 
 }  // namespace qelvaran::ui

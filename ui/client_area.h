@@ -20,6 +20,8 @@ class ClientArea : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The menu of the area's actions, for the area and for the buttons on it.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     std::function<void()> m_afterFirstPaint;

@@ -3,11 +3,14 @@
 
 #include "ui/entry_box.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QValidator>
 #include <algorithm>
 #include <vector>
 
+#include "ui/context_menu.h"
 #include "ui/layout.h"
 
 namespace qelvaran::ui {
@@ -18,13 +21,23 @@ constexpr int kMarkedFrameWidth = 3;
 // QLineEdit keeps this many pixels between its frame and its text, on each side.
 constexpr int kTextMargin = 2;
 
+// A focused box is framed as thickly as a marked one, in the captions' orange; the fault's
+// red wins over the focus. A thin frame is padded to the thick one's width, so that the text
+// stays where it is when the frame changes.
 QString styleSheetFor(bool marked) {
-    const QColor frame = marked ? kFaultFrame : kEntryFrame;
+    const auto frame = [](int width, const QColor& colour) {
+        return QStringLiteral("border: %1px solid %2; padding: %3px;")
+            .arg(width)
+            .arg(colour.name())
+            .arg(kMarkedFrameWidth - width);
+    };
     return QStringLiteral(
-               "QLineEdit { color: %1; background: %2; border: %3px solid %4;"
-               " selection-color: %2; selection-background-color: %1; }")
+               "QLineEdit { color: %1; background: %2; %3"
+               " selection-color: %2; selection-background-color: %1; }"
+               " QLineEdit:focus { %4 }")
         .arg(kEntryText.name(), kEntryBackground.name(),
-             QString::number(marked ? kMarkedFrameWidth : kFrameWidth), frame.name());
+             marked ? frame(kMarkedFrameWidth, kFaultFrame) : frame(kFrameWidth, kEntryFrame),
+             frame(kMarkedFrameWidth, marked ? kFaultFrame : kCaptionText));
 }
 
 // A validator that never refuses: it cleans the text instead. QLineEdit's own maximum
@@ -179,13 +192,39 @@ EntryBox::EntryBox(int limit, double nominalPoints, QWidget* parent)
     setStyleSheet(styleSheetFor(false));
 }
 
-void EntryBox::setFaultMarked(bool marked) {
-    if (marked == m_faultMarked) {
+void EntryBox::setFaultMarked(bool marked, const QString& reason) {
+    if (marked == m_faultMarked && (!marked || toolTip() == reason)) {
         return;
     }
     m_faultMarked = marked;
     setStyleSheet(styleSheetFor(marked));
-    setAccessibleDescription(marked ? QString::fromUtf8(kFaultDescription) : QString());
+    if (marked) {
+        setToolTip(reason);
+        setAccessibleDescription(QString::fromUtf8(kFaultDescription) + QStringLiteral(" ، ") +
+                                 reason);
+    } else {
+        setToolTip(m_plainToolTip);
+        setAccessibleDescription(m_plainDescription);
+    }
+}
+
+void EntryBox::setPlainDescriptions(const QString& toolTip, const QString& description) {
+    m_plainToolTip = toolTip;
+    m_plainDescription = description;
+    if (!m_faultMarked) {
+        setToolTip(toolTip);
+        setAccessibleDescription(description);
+    }
+}
+
+void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_contextActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_contextActions);
+    }
+    popUpContextMenu(*menu, *event);
 }
 
 bool EntryBox::textFits() const {

@@ -32,8 +32,15 @@ class EntryBox : public FittingText<QLineEdit> {
     EntryBox(int limit, double nominalPoints, QWidget* parent);
 
     int limit() const { return m_limit; }
-    void setFaultMarked(bool marked);
+    // Marks the box as the cause of an invalid date, or takes the mark away. The reason
+    // becomes the box's tool tip and, after «قيمة غير صحيحة», its accessible description;
+    // without the mark the box has its own again.
+    void setFaultMarked(bool marked, const QString& reason = {});
     bool isFaultMarked() const { return m_faultMarked; }
+    // The tool tip and accessible description of the box when it is not marked.
+    void setPlainDescriptions(const QString& toolTip, const QString& description);
+    // Actions below the box's own in its context menu.
+    void setContextActions(const QList<QAction*>& actions) { m_contextActions = actions; }
     // Whether `limit` zeros, the widest text the box can hold, fit inside the frame of a
     // marked box, the thicker of the two.
     bool textFits() const override;
@@ -44,13 +51,19 @@ class EntryBox : public FittingText<QLineEdit> {
     void gotFocus();
 
   protected:
-    QString fitKey() const override { return {m_limit, QLatin1Char('0')}; }
+    QString fitKey() const override {
+        return QStringLiteral("entry|") + QString(m_limit, QLatin1Char('0'));
+    }
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     int m_limit;
     bool m_faultMarked = false;
+    QString m_plainToolTip;
+    QString m_plainDescription;
+    QList<QAction*> m_contextActions;
 };
 
 }  // namespace qelvaran::ui

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/context_menu.h"
+
 namespace qelvaran::ui {
 namespace {
 
@@ -159,12 +161,13 @@ void FittingLabel::contextMenuEvent(QContextMenuEvent* event) {
         menu->addSeparator();
         menu->addActions(m_contextActions);
     }
-    event->accept();
-    menu->popup(event->globalPos());
+    popUpContextMenu(*menu, *event);
 }
 
 QString FittingLabel::fitKey() const {
-    return (m_wrap == Wrap::Words ? QStringLiteral("words|") : QStringLiteral("line|")) + text();
+    return (m_wrap == Wrap::Words ? QStringLiteral("label|words|")
+                                  : QStringLiteral("label|line|")) +
+           text();
 }
 
 double FittingLabel::firstGuess() const {

@@ -52,11 +52,11 @@ class FittingText : public Widget {
         }
         QFont font = this->font();
         font.setPointSizeF(m_nominal);
-        const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+        const QString key = QStringLiteral("%1|%2x%3|%4")
                                 .arg(font.key())
                                 .arg(this->width())
                                 .arg(this->height())
-                                .arg(this->metaObject()->className(), fitKey());
+                                .arg(fitKey());
         if (const double* known = findFittedSize(key)) {
             font.setPointSizeF(*known);
             this->setFont(font);
@@ -70,7 +70,8 @@ class FittingText : public Widget {
 
   protected:
     void setNominalPointSize(double points) { m_nominal = points; }
-    // What, besides the font and the control's size, the fitted size depends on: the text.
+    // What, besides the font and the control's size, the fitted size depends on: the kind of
+    // control and its text.
     virtual QString fitKey() const = 0;
     // A size worth trying first when the text does not fit at the nominal size, which the
     // font is at when this is called.
@@ -134,7 +135,7 @@ class FittingButton : public FittingText<QPushButton> {
     bool textFits() const override;
 
   protected:
-    QString fitKey() const override { return text(); }
+    QString fitKey() const override { return QStringLiteral("button|") + text(); }
 };
 
 }  // namespace qelvaran::ui

@@ -3,29 +3,42 @@
 
 #include "ui/form1.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "texts/expansion.h"
+#include "texts/refusal.h"
+#include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/artwork.h"
 #include "ui/client_area.h"
+#include "ui/context_menu.h"
 #include "ui/entry_box.h"
 #include "ui/fitting.h"
-#include "ui/menu_bar_style.h"
 #include "ui/sharing.h"
 #include "ui/styling.h"
+#include "ui/window_style.h"
 
 namespace qelvaran::ui {
 
 Form1::Form1(QWidget* parent)
     : QMainWindow(parent),
       m_presentMessage(showMessageBox),
+      m_assistiveTechnologyActive(&QAccessible::isActive),
       m_clientArea(new ClientArea(this)),
-      m_results(m_slots) {
+      m_results(m_slots),
+      m_announcer(new Announcer(m_clientArea)),
+      m_style(new WindowStyle) {
+    m_style->setParent(this);
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kTitle));
     setWindowIcon(applicationIcon());
@@ -61,16 +74,38 @@ void Form1::buildControls() {
     connect(Text2, &EntryBox::gotFocus, this, &Form1::Text2_GotFocus);
     connect(Text3, &EntryBox::gotFocus, this, &Form1::Text3_GotFocus);
 
-    QWidget::setTabOrder(Text1, Text2);
-    QWidget::setTabOrder(Text2, Text3);
-    QWidget::setTabOrder(Text3, Command1);
-    QWidget::setTabOrder(Command1, Command2);
-    QWidget::setTabOrder(Command2, Command3);
+    // Each caption names its box: assistive technology reads it as the box's label.
+    const std::array<std::pair<EntryBox*, FittingLabel*>, 3> captioned{
+        {{Text1, Label1}, {Text2, Label2}, {Text3, Label3}}};
+    for (const auto& [box, caption] : captioned) {
+        caption->setBuddy(box);
+    }
+
+    // The paragraphs, while they show, come last: the sighted flows before them are as ever.
+    std::vector<QWidget*> tabOrder{Text1, Text2, Text3, Command1, Command2, Command3};
+    tabOrder.insert(tabOrder.end(), m_results.labels().begin(), m_results.labels().end());
+    orderTabs(tabOrder);
 
     buildMenu();
     buildShareActions();
     // The window keeps the size of its client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Form1::orderTabs(const std::vector<QWidget*>& order) {
+    // Qt orders only widgets that take the focus, and the labels take it only while they show
+    // a paragraph: the whole chain takes it while it is ordered.
+    std::vector<Qt::FocusPolicy> policies;
+    for (QWidget* widget : order) {
+        policies.push_back(widget->focusPolicy());
+        widget->setFocusPolicy(Qt::TabFocus);
+    }
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i]->setFocusPolicy(policies[i]);
+    }
 }
 
 EntryBox* Form1::makeEntryBox(Control which) {
@@ -81,8 +116,9 @@ EntryBox* Form1::makeEntryBox(Control which) {
     box->setGeometry(pixelRect(control.box));
     box->fitText();
     box->setPlaceholderText(QString(control.maxLength, QLatin1Char('0')));
-    box->setToolTip(QString::fromUtf8(control.text));
-    box->setAccessibleName(QString::fromUtf8(control.text));
+    const EntryField& field = *std::ranges::find(kEntryFields, which, &EntryField::box);
+    box->setAccessibleName(QString::fromUtf8(layoutOf(field.caption).text));
+    box->setPlainDescriptions(QString::fromUtf8(control.text), QString::fromUtf8(field.form));
     // Enter runs the reading, as the traits button does; the focus stays in the box, so the
     // labels are cleared here as a focus on the box would clear them.
     connect(box, &QLineEdit::returnPressed, this, [this] {
@@ -113,6 +149,7 @@ FittingButton* Form1::makeButton(Control which, void (Form1::*handler)()) {
     button->setObjectName(QString::fromUtf8(control.name));
     button->setGeometry(pixelRect(control.box));
     setTextColour(*button, QPalette::Button, kButtonBackground);
+    button->setStyle(m_style);
     // Enter on a focused button presses it, as Space does; a main window has no default
     // button that would take Enter instead.
     button->setAutoDefault(true);
@@ -122,9 +159,7 @@ FittingButton* Form1::makeButton(Control which, void (Form1::*handler)()) {
 }
 
 void Form1::buildMenu() {
-    auto* style = new MenuBarStyle;
-    style->setParent(menuBar());
-    menuBar()->setStyle(style);
+    menuBar()->setStyle(m_style);
     HELP = menuBar()->addMenu(QString::fromUtf8(kHelpMenu.caption));
     HELP->setObjectName(QString::fromUtf8(kHelpMenu.name));
     ABOUT = HELP->addMenu(QString::fromUtf8(kAboutMenu.caption));
@@ -143,6 +178,22 @@ void Form1::buildMenu() {
         action->setObjectName(QString::fromUtf8(command.item.name));
         connect(action, &QAction::triggered, this, command.handler);
     }
+    // F10 opens the menu bar's first menu, as on every desktop; Shift+F10 opens the context
+    // menu of the focused control, as the Menu key does.
+    auto* openMenu = new QAction(this);
+    openMenu->setObjectName(QStringLiteral("openMenuBar"));
+    openMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openMenu, &QAction::triggered, this, [this] {
+        menuBar()->setActiveAction(HELP->menuAction());
+        if (!HELP->actions().isEmpty()) {
+            HELP->setActiveAction(HELP->actions().first());
+        }
+    });
+    auto* openContextMenu = new QAction(this);
+    openContextMenu->setObjectName(QStringLiteral("openContextMenu"));
+    openContextMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    connect(openContextMenu, &QAction::triggered, this, &openContextMenuOfFocus);
+    addActions({openMenu, openContextMenu});
 }
 
 void Form1::buildShareActions() {
@@ -152,8 +203,23 @@ void Form1::buildShareActions() {
     // On the client area they make its context menu and take their shortcuts anywhere in the
     // window; the paragraphs add them to their own menu.
     m_clientArea->addActions(actions);
-    m_clientArea->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_results.setContextActions(actions);
+    for (EntryBox* box : {Text1, Text2, Text3}) {
+        box->setContextActions(actions);
+    }
+    connect(m_sharer, &ReadingSharer::readingCopied, this,
+            [this] { confirm(QString::fromUtf8(kCopiedMessage)); });
+}
+
+void Form1::setAssistiveTechnologyCheck(std::function<bool()> check) {
+    m_assistiveTechnologyActive = std::move(check);
+}
+
+void Form1::confirm(const QString& text) {
+    m_announcer->announce(text);
+    if (QWidget* focus = QApplication::focusWidget()) {
+        QToolTip::showText(focus->mapToGlobal(focus->rect().center()), text, focus);
+    }
 }
 
 void Form1::setMessagePresenter(MessagePresenter presenter) {
@@ -245,20 +311,54 @@ void Form1::Command1_Click() {
     markEntryAtFault();
     const bool shown = m_reading.brokenRule == ValidityRule::None && !m_reading.errorDisplayed;
     m_sharer->setShownReading(shown ? std::optional(m_reading.birthDate) : std::nullopt);
+    // Once the labels show the reading: Enter shows them only when its handler ends.
+    QMetaObject::invokeMethod(this, &Form1::tellTheReading, Qt::QueuedConnection);
+}
+
+void Form1::tellTheReading() {
+    if (m_reading.errorDisplayed) {
+        // As the text it shows.
+        m_announcer->announce(QString::fromStdString(m_slots.Label7.text()));
+        return;
+    }
+    if (const EntryBox* box = entryAtFault()) {
+        m_announcer->announce(box->accessibleName() + QStringLiteral(" ، ") +
+                              box->accessibleDescription());
+        return;
+    }
+    if (m_assistiveTechnologyActive()) {
+        if (ParagraphLabel* first = m_results.firstParagraph()) {
+            first->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+EntryBox* Form1::entryAtFault() const {
+    if (m_reading.errorDisplayed) {
+        return nullptr;  // the error display says it all
+    }
+    switch (fieldAtFault(m_reading.brokenRule)) {
+        case DateField::Day:
+            return Text1;
+        case DateField::Month:
+            return Text2;
+        case DateField::Year:
+            return Text3;
+        case DateField::None:
+            break;
+    }
+    return nullptr;
 }
 
 // An invalid date that shows no error display would leave the window silent: the box at
-// fault gets a red frame instead.
+// fault gets a red frame instead, and the reason as its tool tip.
 void Form1::markEntryAtFault() {
-    const ValidityRule rule = m_reading.errorDisplayed ? ValidityRule::None : m_reading.brokenRule;
-    // A month outside 1 to 12 shows the error display, so the month box is never marked. Every
-    // rule but the ranges of month and year concerns the day: outside 1 to 31 or its month.
-    const bool yearAtFault = rule == ValidityRule::YearRange;
-    const bool dayAtFault = rule != ValidityRule::None && rule != ValidityRule::MonthRange &&
-                            rule != ValidityRule::YearRange;
-    Text1->setFaultMarked(dayAtFault);
-    Text2->setFaultMarked(false);
-    Text3->setFaultMarked(yearAtFault);
+    EntryBox* atFault = entryAtFault();
+    const QString reason =
+        QString::fromStdString(refusalReason(m_reading.brokenRule, m_reading.birthDate));
+    for (EntryBox* box : {Text1, Text2, Text3}) {
+        box->setFaultMarked(box == atFault, reason);
+    }
 }
 
 void Form1::Command2_Click() {

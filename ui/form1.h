@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/output_slot.h"
 #include "core/reading.h"
@@ -16,11 +18,13 @@ class QMenu;
 
 namespace qelvaran::ui {
 
+class Announcer;
 class ClientArea;
 class EntryBox;
 class FittingButton;
 class FittingLabel;
 class ReadingSharer;
+class WindowStyle;
 
 // The program's only window: three entry boxes for the birth date, four result labels that
 // show the reading, three buttons and the Help menu.
@@ -38,6 +42,9 @@ class Form1 : public QMainWindow {
     // to their labels ahead.
     void start();
     void setMessagePresenter(MessagePresenter presenter);
+    // Whether assistive technology listens; the desktop's word by default, a test's in tests.
+    // With it, a reading takes the focus to its first paragraph, where it is spoken.
+    void setAssistiveTechnologyCheck(std::function<bool()> check);
     // The result labels show these slots: assigning a slot shows its text.
     OutputSlots& outputSlots() { return m_slots; }
     // Whether every paragraph has been fitted ahead; for tests and benchmarks.
@@ -58,6 +65,8 @@ class Form1 : public QMainWindow {
     // The controls are made by start(); until then the handlers have nothing to work on.
     void buildControls();
     bool hasEntryBoxes() const;
+    // Orders the tab chain as given, whatever the focus policies are now.
+    void orderTabs(const std::vector<QWidget*>& order);
     EntryBox* makeEntryBox(Control which);
     FittingLabel* makeCaption(Control which);
     FittingButton* makeButton(Control which, void (Form1::*handler)());
@@ -66,15 +75,24 @@ class Form1 : public QMainWindow {
     void centreOnScreen();
     void clearResults();
     void markEntryAtFault();  // after a reading, so the boxes exist
+    EntryBox* entryAtFault() const;
+    // After a reading, once the labels show it: the refusal is said, and with assistive
+    // technology listening the focus goes to the first paragraph.
+    void tellTheReading();
     void showMessage(std::string_view text);
     void present(const QString& text);
+    // Says the text to the ear and shows it beside the focus.
+    void confirm(const QString& text);
 
     OutputSlots m_slots;
     ReadingState m_reading;
     MessagePresenter m_presentMessage;
+    std::function<bool()> m_assistiveTechnologyActive;
     ClientArea* m_clientArea;
     ResultLabels m_results;
     ReadingSharer* m_sharer = nullptr;
+    Announcer* m_announcer;
+    WindowStyle* m_style;
 
     EntryBox* Text1 = nullptr;
     EntryBox* Text2 = nullptr;

@@ -95,15 +95,28 @@ constexpr const ControlLayout& layoutOf(Control control) {
     return kControls[static_cast<std::size_t>(control)];
 }
 
+// The entry boxes with the captions that stand under them, which name them, and the form
+// they expect, which describes them to assistive technology.
+struct EntryField {
+    Control box;
+    Control caption;
+    std::string_view form;
+};
+inline constexpr std::array<EntryField, 3> kEntryFields{{
+    {Control::Text1, Control::Label1, "رقمان ، من 1 إلى 31"},
+    {Control::Text2, Control::Label2, "رقمان ، من 1 إلى 12"},
+    {Control::Text3, Control::Label3, "أربعة أرقام ، من 1900 إلى 2010"},
+}};
+
 // The result labels, top to bottom as they stand on screen: what each shows, the slot it
-// shows, and the words that name it to assistive technology, which has no caption to read.
-// A slot shows a reading's keys expanded into paragraphs; clearing them in this order clears
-// Label6 before Label7, which leaves Label7 its blank marker.
+// shows, and its caption, which no label on screen shows but assistive technology says with
+// the paragraph. A slot shows a reading's keys expanded into paragraphs; clearing them in
+// this order clears Label6 before Label7, which leaves Label7 its blank marker.
 struct ResultLabel {
     Control control;
     std::string_view role;
     OutputSlot OutputSlots::*slot;
-    std::string_view accessibleName;
+    std::string_view caption;
 };
 // clang-format off
 inline constexpr std::array<ResultLabel, 4> kResultLabels{{
@@ -163,7 +176,9 @@ inline constexpr std::string_view kEditorMessage = "مهندس \\ Dervallo .";
 inline constexpr std::string_view kMethodMessage =
     "قم بوضع تاريخ الميلاد بالشكل المحدد ثم انقر على الصفات";
 
-// Accessible description of an entry box marked as the cause of an invalid date.
+// What is said of an entry box marked as the cause of an invalid date, before the reason.
 inline constexpr std::string_view kFaultDescription = "قيمة غير صحيحة";
+// Said when the reading has gone to the clipboard.
+inline constexpr std::string_view kCopiedMessage = "نُسخت الصفات";
 
 }  // namespace qelvaran::ui

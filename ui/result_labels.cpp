@@ -3,6 +3,7 @@
 
 #include "ui/result_labels.h"
 
+#include <QPainter>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -13,20 +14,32 @@
 
 namespace qelvaran::ui {
 
+ParagraphLabel::ParagraphLabel(QWidget* parent) : FittingLabel(Wrap::Words, parent) {
+    // Selected with the mouse, but a click leaves the focus where it was, so that Enter and
+    // Tab go on as before; Tab reaches the label while it shows a paragraph.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ParagraphLabel::paintEvent(QPaintEvent* event) {
+    FittingLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(kCaptionText, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
 void ResultLabels::build(QWidget* parent) {
     for (std::size_t row = 0; row < kResultLabels.size(); ++row) {
         const ResultLabel& result = kResultLabels[row];
         const ControlLayout& control = layoutOf(result.control);
-        auto* label = new FittingLabel(FittingLabel::Wrap::Words, parent);
+        auto* label = new ParagraphLabel(parent);
         label->setObjectName(QString::fromUtf8(control.name));
         label->setGeometry(pixelRect(control.box));
         label->setFont(boldFont(kSlotFont));
         setTextColour(*label, QPalette::WindowText, kSlotText);
-        // Paragraphs can be selected and copied; a click on one leaves the focus where it was,
-        // so that Enter and Tab go on as before.
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setFocusPolicy(Qt::NoFocus);
-        label->setAccessibleName(QString::fromUtf8(result.accessibleName));
+        label->setAccessibleDescription(QString::fromUtf8(result.caption));
         m_labels[row] = label;
         (m_slots.*result.slot).setObserver([this, row] {
             if (m_batchDepth > 0) {
@@ -39,6 +52,14 @@ void ResultLabels::build(QWidget* parent) {
     }
 }
 
+ParagraphLabel* ResultLabels::firstParagraph() const {
+    const auto shows = [](const ParagraphLabel* label) {
+        return !label->content().trimmed().isEmpty();
+    };
+    const auto found = std::ranges::find_if(m_labels, shows);
+    return found == m_labels.end() ? nullptr : *found;
+}
+
 void ResultLabels::setContextActions(const QList<QAction*>& actions) {
     for (FittingLabel* label : m_labels) {
         label->setContextActions(actions);
@@ -48,8 +69,13 @@ void ResultLabels::setContextActions(const QList<QAction*>& actions) {
 void ResultLabels::show(std::size_t row) {
     const OutputSlot& slot = m_slots.*kResultLabels[row].slot;
     const QString text = QString::fromStdString(slot.text());
-    m_labels[row]->setContent(text, slot.fontSize());
-    m_labels[row]->setAccessibleDescription(text);
+    ParagraphLabel* label = m_labels[row];
+    label->setContent(text, slot.fontSize());
+    // The paragraph as written names the label; a blank label has no name and no place in
+    // the tab order.
+    const QString paragraph = text.trimmed();
+    label->setAccessibleName(paragraph);
+    label->setFocusPolicy(paragraph.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 ResultLabels::Batch::~Batch() {
@@ -69,8 +95,9 @@ void ResultLabels::prepareFrom(std::size_t index) {
     std::size_t first = 0;
     for (const SlotParagraphs& shown : kShown) {
         if (index < first + shown.paragraphs.size()) {
-            const auto row = std::ranges::find(kResultLabels, shown.slot, &ResultLabel::slot);
-            FittingLabel* label = m_labels[static_cast<std::size_t>(row - kResultLabels.begin())];
+            const auto* const row =
+                std::ranges::find(kResultLabels, shown.slot, &ResultLabel::slot);
+            ParagraphLabel* label = m_labels[static_cast<std::size_t>(row - kResultLabels.begin())];
             label->prepareContent(QString::fromUtf8(shown.paragraphs[index - first].text),
                                   shown.points);
             QTimer::singleShot(0, label, [this, index] { prepareFrom(index + 1); });

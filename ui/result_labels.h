@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "core/output_slot.h"
+#include "ui/fitting.h"
 #include "ui/layout.h"
 
 class QAction;
@@ -15,7 +16,18 @@ class QWidget;
 
 namespace qelvaran::ui {
 
-class FittingLabel;
+// A result label: its paragraph can be selected with the mouse and, while it shows one,
+// reached by Tab, with a frame that shows the focus. Assistive technology hears the paragraph
+// as its name and the label's caption as its description.
+class ParagraphLabel : public FittingLabel {
+    Q_OBJECT
+
+  public:
+    explicit ParagraphLabel(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // The four labels that show the reading, one a row of kResultLabels, each showing its slot.
 class ResultLabels {
@@ -31,6 +43,10 @@ class ResultLabels {
     // most. A later reading then finds every size known.
     void prepareAhead() { prepareFrom(0); }
     bool isPreparedAhead() const { return m_preparedAhead; }
+    // Top to bottom.
+    const std::array<ParagraphLabel*, kResultLabels.size()>& labels() const { return m_labels; }
+    // The top label that shows a paragraph, or nothing.
+    ParagraphLabel* firstParagraph() const;
 
     // Slot changes within a batch reach their labels once, when the outermost batch ends, so
     // that a reading fits each label once, after the engine has finished with the slots.
@@ -52,7 +68,7 @@ class ResultLabels {
     void prepareFrom(std::size_t index);
 
     OutputSlots& m_slots;
-    std::array<FittingLabel*, kResultLabels.size()> m_labels{};
+    std::array<ParagraphLabel*, kResultLabels.size()> m_labels{};
     std::array<bool, kResultLabels.size()> m_pending{};
     int m_batchDepth = 0;
     bool m_preparedAhead = false;

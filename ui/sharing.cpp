@@ -120,7 +120,7 @@ QString picturesFolder() {
     }
     // The user-dirs rules allow an absolute path or one below $HOME; anything else, such as
     // "~/Pictures", means the default.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || QDir::isRelativePath(folder)) {
         return QDir(home).filePath(QStringLiteral("Pictures"));
     }
@@ -212,8 +212,7 @@ ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell t
                              QObject* parent)
     : QObject(parent), m_slots(slots), m_pictured(pictured), m_tell(std::move(tell)) {
     const auto makeAction = [this](const QString& text, const QString& name,
-                                   const QKeySequence& shortcut,
-                                   void (ReadingSharer::*handler)() const) {
+                                   const QKeySequence& shortcut, void (ReadingSharer::*handler)()) {
         auto* action = new QAction(text, this);
         action->setObjectName(name);
         action->setShortcut(shortcut);
@@ -235,7 +234,7 @@ void ReadingSharer::setShownReading(std::optional<BirthDate> date) {
     m_save->setEnabled(date.has_value());
 }
 
-void ReadingSharer::copyReading() const {
+void ReadingSharer::copyReading() {
     if (!m_shown) {
         return;
     }
@@ -243,9 +242,10 @@ void ReadingSharer::copyReading() const {
     reading->setText(readingText(*m_shown, m_slots));
     reading->setHtml(readingHtml(*m_shown, m_slots));
     QGuiApplication::clipboard()->setMimeData(reading);
+    Q_EMIT readingCopied();
 }
 
-void ReadingSharer::saveReadingPicture() const {
+void ReadingSharer::saveReadingPicture() {
     if (!m_shown) {
         return;
     }

@@ -65,9 +65,13 @@ class ReadingSharer : public QObject {
     // The date whose reading the slots show, or nothing.
     void setShownReading(std::optional<BirthDate> date);
 
+  Q_SIGNALS:
+    // The reading is on the clipboard.
+    void readingCopied();
+
   private:
-    void copyReading() const;
-    void saveReadingPicture() const;
+    void copyReading();
+    void saveReadingPicture();
 
     const OutputSlots& m_slots;
     QWidget& m_pictured;

@@ -278,11 +278,19 @@ void SharingTest::contextMenusOfferTheActions() {
              QCoreApplication::translate("QWidgetTextControl", "&Copy"));
     menu->close();
 
-    // The client area's menu holds the two actions.
-    const QWidget* client = window.form->centralWidget();
-    QCOMPARE(client->contextMenuPolicy(), Qt::ActionsContextMenu);
+    // The client area's menu, which the buttons share, holds the two actions.
+    QWidget* client = window.form->centralWidget();
     QCOMPARE(client->actions(), (QList<QAction*>{action(window, "copyReading"),
                                                  action(window, "saveReadingPicture")}));
+    QPushButton* button = window.button("Command2");
+    const QPoint onButton = button->rect().center();
+    QContextMenuEvent onTheButton(QContextMenuEvent::Mouse, onButton,
+                                  button->mapToGlobal(onButton));
+    QCoreApplication::sendEvent(button, &onTheButton);
+    auto* clientMenu = client->findChild<QMenu*>();
+    QVERIFY(clientMenu != nullptr);
+    QCOMPARE(clientMenu->actions(), client->actions());
+    clientMenu->close();
 }
 
 // Every save gets a name of its own, however many there are; the message names it, isolated
@@ -451,15 +459,16 @@ void SharingTest::savedPictureShowsNeitherCaretNorSelection() {
     QVERIFY(sign->hasSelectedText());
     QVERIFY(year->hasFocus());
 
-    // The same box without the focus, and so without a caret, looks the same.
+    // The same box without the focus, and so without a caret, looks the same inside the frame
+    // that marks the focus.
     QTest::keyClick(year, Qt::Key_Tab);
     QVERIFY(!year->hasFocus());
     action(window, "saveReadingPicture")->trigger();
     const QImage withoutFocus(home.pictures() + QLatin1Char('/') + todaysName().chopped(4) +
                               QStringLiteral("-2.png"));
     QVERIFY(!withoutFocus.isNull());
-    const QRect box = year->geometry();
-    QCOMPARE(withFocus.copy(box), withoutFocus.copy(box));
+    const QRect inside = year->geometry().adjusted(4, 4, -4, -4);
+    QCOMPARE(withFocus.copy(inside), withoutFocus.copy(inside));
 }
 
 QTEST_MAIN(SharingTest)

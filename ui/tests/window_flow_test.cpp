@@ -182,7 +182,9 @@ void WindowFlowTest::focusOnAnEntryBoxClearsTheResults() {
     } else {
         QTest::keyClick(window.button("Command1"), Qt::Key_Backtab, Qt::ShiftModifier);
     }
-    QVERIFY(window.entry(qPrintable(box))->hasFocus());
+    QVERIFY2(window.entry(qPrintable(box))->hasFocus(),
+             qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                    : QStringLiteral("none")));
     expectCleared(window);
     // The entries stay; a reading shows the paragraphs again.
     QTest::mouseClick(window.button("Command1"), Qt::LeftButton);
@@ -285,7 +287,18 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault() {
         const qelvaran::ui::EntryBox* box = window.entry(name);
         QVERIFY(box != nullptr);
         QCOMPARE(box->isFaultMarked(), marked == QLatin1String(name));
-        QCOMPARE(box->accessibleDescription().isEmpty(), !box->isFaultMarked());
+        // The mark is said and shown with its reason; without it, the box's own words.
+        QCOMPARE(box->accessibleDescription().startsWith(QStringLiteral("قيمة غير صحيحة ، ")),
+                 box->isFaultMarked());
+        QCOMPARE(box->toolTip() !=
+                     QString::fromUtf8(
+                         qelvaran::ui::layoutOf(box->objectName() == QStringLiteral("Text1")
+                                                    ? qelvaran::ui::Control::Text1
+                                                : box->objectName() == QStringLiteral("Text2")
+                                                    ? qelvaran::ui::Control::Text2
+                                                    : qelvaran::ui::Control::Text3)
+                             .text),
+                 box->isFaultMarked());
     }
     QCOMPARE(window.label("Label7")->content() == kErrorText, errorDisplay);
     if (!marked.isEmpty()) {
@@ -323,7 +336,8 @@ void WindowFlowTest::controlsHaveAccessibleNamesAndParagraphs() {
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), name);
     }
     QAccessibleInterface* sign = QAccessible::queryAccessibleInterface(window.label("Label4"));
-    QCOMPARE(sign->text(QAccessible::Description), paragraphOf("الجوزاء"));
+    QCOMPARE(sign->text(QAccessible::Name), paragraphOf("الجوزاء").trimmed());
+    QCOMPARE(sign->text(QAccessible::Description), QStringLiteral("صفات البرج"));
 }
 
 namespace {
@@ -353,13 +367,13 @@ void WindowFlowTest::fittingAheadStaysOutOfTheAccessibilityTree() {
     window.read("15", "6", "1990");
     QStringList texts;
     collectTexts(QAccessible::queryAccessibleInterface(window.form.get()), texts);
-    const QStringList shown{paragraphOf("الجوزاء"), paragraphOf("الجمعة"), paragraphOf("4"),
-                            paragraphOf("6")};
+    const QStringList shown{paragraphOf("الجوزاء").trimmed(), paragraphOf("الجمعة").trimmed(),
+                            paragraphOf("4").trimmed(), paragraphOf("6").trimmed()};
     int paragraphs = 0;
     for (const auto table : {qelvaran::signParagraphs(), qelvaran::weekdayParagraphs(),
                              qelvaran::numberParagraphs()}) {
         for (const qelvaran::Paragraph& row : table) {
-            const QString paragraph = QString::fromUtf8(row.text);
+            const QString paragraph = QString::fromUtf8(row.text).trimmed();
             if (texts.contains(paragraph)) {
                 ++paragraphs;
                 QVERIFY2(shown.contains(paragraph), row.key.data());
@@ -381,7 +395,9 @@ void WindowFlowTest::theMarkGoesWithTheReading() {
     typeInto(year, QStringLiteral("1992"));
     for (const char* name : {"Text1", "Text2", "Text3"}) {
         QVERIFY2(!window.entry(name)->isFaultMarked(), name);
-        QVERIFY2(window.entry(name)->accessibleDescription().isEmpty(), name);
+        QVERIFY2(!window.entry(name)->accessibleDescription().startsWith(
+                     QStringLiteral("قيمة غير صحيحة")),
+                 name);
     }
     QTest::keyClick(year, Qt::Key_Return);
     QCOMPARE(window.label("Label4")->content(), paragraphOf("الحوت"));

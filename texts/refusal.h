@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+#include "core/reading.h"
+
+// Why a date was refused, in the program's Arabic.
+namespace qelvaran {
+
+// A short reason for the rule the date broke, such as «الشهر الرابع ثلاثون يوما» for 31/4;
+// empty for a valid date.
+std::string refusalReason(ValidityRule rule, const BirthDate& date);
+
+}  // namespace qelvaran

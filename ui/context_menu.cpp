@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/context_menu.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace qelvaran::ui {
+
+void popUpContextMenu(QMenu& menu, QContextMenuEvent& event) {
+    event.accept();
+    menu.popup(event.globalPos());
+    if (event.reason() != QContextMenuEvent::Keyboard) {
+        return;
+    }
+    for (QAction* action : menu.actions()) {
+        if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+            menu.setActiveAction(action);
+            return;
+        }
+    }
+}
+
+void openContextMenuOfFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return;
+    }
+    // At the caret in a text, as the Menu key opens it; in the middle of anything else.
+    const QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = caret.isValid() ? caret.center() : focus->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QCoreApplication::sendEvent(focus, &event);
+}
+
+}  // namespace qelvaran::ui

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QProxyStyle>
+
+namespace qelvaran::ui {
+
+// The application's style for the window's menu bar and buttons, but for where the keyboard
+// is: while the menu bar holds the keyboard (Alt alone, or F10) its active item is drawn
+// highlighted, as when its menu is open, and a focused button carries a clear frame in the
+// captions' orange. Fusion shows neither plainly, and the keyboard's place would not show.
+class WindowStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+};
+
+}  // namespace qelvaran::ui
