@@ -236,11 +236,25 @@ bool EntryBox::textFits() const {
 }
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
     // Entered by Tab or Shift+Tab, the whole text is selected, so that typing replaces it; Qt
-    // does so only when nothing was selected, and this box keeps its selection on show.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-        selectAll();
+    // does so only when nothing was selected, and this box keeps its selection on show. The
+    // selection is made once the focus has arrived: Qt 6.4 would tell assistive technology of
+    // the caret's move before the focus's, and a screen reader then moves without a word.
+    const bool byTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab) {
+        QFocusEvent arrived(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&arrived);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus()) {
+                    selectAll();
+                }
+            },
+            Qt::QueuedConnection);
+    } else {
+        QLineEdit::focusInEvent(event);
     }
     switch (event->reason()) {
         case Qt::ActiveWindowFocusReason:

@@ -3,8 +3,10 @@
 
 #include "ui/message_box.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -36,10 +38,37 @@ class CentredMessageBox : public QMessageBox {
 
 }  // namespace
 
+QString spokenForm(const QString& text) {
+    constexpr QChar kIsolateStart(0x2066);  // left-to-right isolate
+    constexpr QChar kIsolateEnd(0x2069);
+    QString spoken;
+    qsizetype from = 0;
+    for (qsizetype start = text.indexOf(kIsolateStart); start >= 0;
+         start = text.indexOf(kIsolateStart, from)) {
+        const qsizetype end = text.indexOf(kIsolateEnd, start);
+        if (end < 0) {
+            break;
+        }
+        spoken += text.mid(from, start - from);
+        // A path: the file's name, then its folder's, which a listener can follow.
+        const QFileInfo path(text.mid(start + 1, end - start - 1));
+        spoken += QStringLiteral("الملف ") + path.fileName() + QStringLiteral(" ، فى المجلد ") +
+                  QFileInfo(path.path()).fileName();
+        from = end + 1;
+    }
+    spoken += text.mid(from);
+    spoken.remove(kIsolateStart).remove(kIsolateEnd);
+    return spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 void showMessageBox(QWidget* parent, const QString& text) {
     CentredMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kTitle), text, QMessageBox::Ok,
                           parent);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // The isolates that lay a path out are for the eye; the ear gets the spoken form.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(spokenForm(text));
+    }
     // A short message makes a narrow box, whose title bar cuts the title short: the box is at
     // least as wide as the title with room for the title bar's icon and buttons.
     QFont titleFont = box.font();

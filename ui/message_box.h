@@ -17,4 +17,8 @@ using MessagePresenter = std::function<void(QWidget* parent, const QString& text
 // its window, or on the screen while the window is not shown yet. Returns when it is closed.
 void showMessageBox(QWidget* parent, const QString& text);
 
+// The text as assistive technology says it: a path laid out between directional isolates
+// becomes "the file NAME, in the folder FOLDER", and no isolate or line break is left.
+QString spokenForm(const QString& text);
+
 }  // namespace qelvaran::ui

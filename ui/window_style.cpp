@@ -4,15 +4,14 @@
 #include "ui/window_style.h"
 
 #include <QPainter>
-#include <QPushButton>
 #include <QStyleOptionMenuItem>
 
 #include "ui/layout.h"
 
 namespace qelvaran::ui {
 
-void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                              const QWidget* widget) const {
+void WindowStyle::drawControl(ControlElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
     if (element == CE_MenuBarItem && widget != nullptr && widget->hasFocus() &&
         (option->state & State_Selected)) {
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
@@ -23,20 +22,15 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption* option
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-}
-
-void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                QPainter* painter, const QWidget* widget) const {
-    if (element == PE_FrameFocusRect && qobject_cast<const QPushButton*>(widget) != nullptr) {
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
         constexpr int kWidth = 2;
+        constexpr int kInset = 3;
         painter->save();
         painter->setPen(QPen(kCaptionText, kWidth));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(widget->rect()).adjusted(3, 3, -3, -3));
+        painter->drawRect(QRectF(option->rect).adjusted(kInset, kInset, -kInset, -kInset));
         painter->restore();
-        return;
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 }  // namespace qelvaran::ui

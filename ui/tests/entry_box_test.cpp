@@ -53,11 +53,11 @@ void EntryBoxTest::tabSelectsTheWholeTextOfTheBox() {
     press(year, Qt::Key_Backtab, Qt::ShiftModifier);
     press(window.entry("Text2"), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), window.entry("Text1"));
-    QCOMPARE(window.entry("Text1")->selectedText(), QStringLiteral("15"));
+    QTRY_COMPARE(window.entry("Text1")->selectedText(), QStringLiteral("15"));
     press(window.entry("Text1"), Qt::Key_Tab);
     press(window.entry("Text2"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), year);
-    QCOMPARE(year->selectedText(), QStringLiteral("1990"));
+    QTRY_COMPARE(year->selectedText(), QStringLiteral("1990"));
     typeInto(year, QStringLiteral("2005"));
     QCOMPARE(year->text(), QStringLiteral("2005"));
     press(year, Qt::Key_Return);

@@ -1,0 +1,296 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "ui/layout.h"
+#include "ui/message_box.h"
+#include "window_support.h"
+
+// The window as a screen reader meets it: names, descriptions, roles and relations, where the
+// focus goes, and what is announced without a move of the focus.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  public:
+    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+
+  private Q_SLOTS:
+    void initTestCase() { prepareTestApplication(); }
+    void boxesAreNamedByTheirCaptions();
+    void paragraphsAreTextsNamedByTheirParagraph();
+    void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens_data();
+    void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens();
+    void refusalsAreAnnouncedAtOnce_data();
+    void refusalsAreAnnouncedAtOnce();
+    void copyingIsConfirmed();
+    void f10OpensTheMenuBarWithItsFirstItemActive();
+    void keyboardContextMenusOfferTheReading_data();
+    void keyboardContextMenusOfferTheReading();
+    void focusIsVisible();
+    void pathsAreSpokenAsNameAndFolder();
+};
+
+namespace {
+
+QAccessibleInterface* accessibleOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QWidget* announcer(const StartedWindow& window) {
+    return window.form->findChild<QWidget*>(QStringLiteral("announcer"));
+}
+
+// What the announcer says once the queued announcement has run.
+QString announced(const StartedWindow& window) {
+    QWidget* said = announcer(window);
+    if (said == nullptr || !said->isVisible()) {
+        return {};
+    }
+    return accessibleOf(said)->text(QAccessible::Name);
+}
+
+QString focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QStringLiteral("none");
+}
+
+int pixelsOf(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+// Each box is named by the caption under it, which labels it, and described by the form it
+// expects; the tool tip stays.
+void AccessibilityTest::boxesAreNamedByTheirCaptions() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    struct Expected {
+        const char* box;
+        const char* caption;
+        QString name;
+        QString form;
+        QString toolTip;
+    };
+    const Expected boxes[] = {
+        {"Text1", "Label1", "يوم الميلاد", "رقمان ، من 1 إلى 31", "اليوم"},
+        {"Text2", "Label2", "شهر الميلاد", "رقمان ، من 1 إلى 12", "الشهر"},
+        {"Text3", "Label3", "سنة الميلاد", "أربعة أرقام ، من 1900 إلى 2010", "السنة"},
+    };
+    for (const Expected& expected : boxes) {
+        QAccessibleInterface* box = accessibleOf(window.entry(expected.box));
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), expected.name);
+        QCOMPARE(box->text(QAccessible::Description), expected.form);
+        QCOMPARE(window.entry(expected.box)->toolTip(), expected.toolTip);
+        const auto labels = box->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), window.label(expected.caption));
+    }
+}
+
+// A paragraph is a read-only text named by the paragraph as written and described by its
+// caption; a blank one has no name and no place in the tab order.
+void AccessibilityTest::paragraphsAreTextsNamedByTheirParagraph() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("9", "9", "1998");
+    const std::pair<const char*, const char*> shown[] = {
+        {"Label4", "العذراء"}, {"Label6", "9"}, {"Label5", "الاربعاء"}};
+    const char* captions[] = {"صفات البرج", "صفات رقم تاريخ الميلاد", "صفات يوم الميلاد"};
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        QAccessibleInterface* paragraph = accessibleOf(window.label(shown[i].first));
+        QCOMPARE(paragraph->role(), QAccessible::StaticText);
+        QCOMPARE(paragraph->text(QAccessible::Name), paragraphOf(shown[i].second).trimmed());
+        QCOMPARE(paragraph->text(QAccessible::Description), QString::fromUtf8(captions[i]));
+        QVERIFY(paragraph->state().focusable);
+        QVERIFY(paragraph->state().readOnly);
+    }
+    QCOMPARE(window.label("Label7")->content(), QStringLiteral("     "));
+    QAccessibleInterface* blank = accessibleOf(window.label("Label7"));
+    QCOMPARE(blank->text(QAccessible::Name), QString());
+    QVERIFY(!blank->state().focusable);
+    QCOMPARE(window.label("Label7")->focusPolicy(), Qt::NoFocus);
+}
+
+void AccessibilityTest::readingTakesTheFocusOnlyWhenAssistiveTechnologyListens_data() {
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("listening, Enter") << true << true;
+    QTest::newRow("listening, the traits button") << true << false;
+    QTest::newRow("not listening, Enter") << false << true;
+    QTest::newRow("not listening, the traits button") << false << false;
+}
+
+// With assistive technology listening, a reading takes the focus to its first paragraph, where
+// it is spoken, and Tab goes through the other three; otherwise the focus stays where it was.
+void AccessibilityTest::readingTakesTheFocusOnlyWhenAssistiveTechnologyListens() {
+    QFETCH(bool, listening);
+    QFETCH(bool, byEnter);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.form->setAssistiveTechnologyCheck([listening] { return listening; });
+    window.type("15", "6", "1990");
+    QWidget* from = byEnter ? static_cast<QWidget*>(window.entry("Text3"))
+                            : static_cast<QWidget*>(window.button("Command1"));
+    from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(from, byEnter ? Qt::Key_Return : Qt::Key_Space);
+    QCOMPARE(window.label("Label4")->content(), paragraphOf("الجوزاء"));
+    if (!listening) {
+        QTest::qWait(50);
+        QCOMPARE(QApplication::focusWidget(), from);
+        return;
+    }
+    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    for (const char* next : {"Label6", "Label5", "Label7"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), QString::fromLatin1(next));
+    }
+    QCOMPARE(window.label("Label4")->content(), paragraphOf("الجوزاء"));  // still shown
+}
+
+void AccessibilityTest::refusalsAreAnnouncedAtOnce_data() {
+    QTest::addColumn<QStringList>("date");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("box");  // the box whose tool tip gives the reason; none: empty
+    // clang-format off
+    QTest::newRow("31 April")   << QStringList{"31", "4", "1990"} << "يوم الميلاد ، قيمة غير صحيحة ، الشهر الرابع ثلاثون يوما" << "Text1";
+    QTest::newRow("29/2/1991")  << QStringList{"29", "2", "1991"} << "يوم الميلاد ، قيمة غير صحيحة ، سنة 1991 ليست كبيسة ، فالشهر الثانى فيها 28 يوما" << "Text1";
+    QTest::newRow("year 1899")  << QStringList{"1", "1", "1899"}  << "سنة الميلاد ، قيمة غير صحيحة ، السنوات من 1900 إلى 2010" << "Text3";
+    QTest::newRow("month 13")   << QStringList{"15", "13", "1990"} << "إحنا هنستهبل" << "";
+    QTest::newRow("empty")      << QStringList{"", "", ""}        << "إحنا هنستهبل" << "";
+    // clang-format on
+}
+
+// A refusal is said at once, wherever the focus is, by an object of the notification role
+// that shows with the text; the reason is also the marked box's tool tip.
+void AccessibilityTest::refusalsAreAnnouncedAtOnce() {
+    QFETCH(QStringList, date);
+    QFETCH(QString, said);
+    QFETCH(QString, box);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read(date[0], date[1], date[2]);
+    QTRY_COMPARE(announced(window), said);
+    QCOMPARE(accessibleOf(announcer(window))->role(), QAccessible::Notification);
+    if (!box.isEmpty()) {
+        QVERIFY(said.endsWith(window.entry(qPrintable(box))->toolTip()));
+    }
+}
+
+// Copying says that it copied, to the ear and beside the focus.
+void AccessibilityTest::copyingIsConfirmed() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    QTRY_COMPARE(announced(window), QString());
+    window.form->findChild<QAction*>(QStringLiteral("copyReading"))->trigger();
+    QCOMPARE(announced(window), QStringLiteral("نُسخت الصفات"));
+}
+
+// F10 opens the menu bar's first menu with its first item active, so that it is spoken.
+void AccessibilityTest::f10OpensTheMenuBarWithItsFirstItemActive() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    QTest::keyClick(window.entry("Text1"), Qt::Key_F10);
+    auto* help = window.form->findChild<QMenu*>(QStringLiteral("HELP"));
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(help->activeAction() != nullptr);
+    QCOMPARE(help->activeAction(), help->actions().first());
+    help->close();
+}
+
+void AccessibilityTest::keyboardContextMenusOfferTheReading_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("shiftF10");
+    QTest::newRow("a box, by Shift+F10") << "Text3" << true;
+    QTest::newRow("a box, by the Menu key") << "Text3" << false;
+    QTest::newRow("a button, by Shift+F10") << "Command1" << true;
+    QTest::newRow("a paragraph, by the Menu key") << "Label4" << false;
+}
+
+// Wherever the focus is while a reading shows, the keyboard opens a menu that copies and saves
+// it, with the first enabled item active.
+void AccessibilityTest::keyboardContextMenusOfferTheReading() {
+    QFETCH(QString, control);
+    QFETCH(bool, shiftF10);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.form->setAssistiveTechnologyCheck([] { return true; });
+    window.type("15", "6", "1990");
+    window.entry("Text3")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.entry("Text3"), Qt::Key_Return);
+    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    auto* focus = window.form->findChild<QWidget*>(control);
+    focus->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    if (shiftF10) {
+        QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        const QPoint middle = focus->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, focus->mapToGlobal(middle));
+        QCoreApplication::sendEvent(focus, &menuKey);
+    }
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    QVERIFY(actions.contains(window.form->findChild<QAction*>(QStringLiteral("copyReading"))));
+    QVERIFY(actions.contains(
+        window.form->findChild<QAction*>(QStringLiteral("saveReadingPicture"))));
+    QAction* firstEnabled = nullptr;
+    for (QAction* action : actions) {
+        if (action->isEnabled() && !action->isSeparator()) {
+            firstEnabled = action;
+            break;
+        }
+    }
+    QVERIFY(firstEnabled != nullptr);
+    QCOMPARE(menu->activeAction(), firstEnabled);
+    menu->close();
+}
+
+// The focused box and button carry a frame in the captions' orange; without the focus, none.
+void AccessibilityTest::focusIsVisible() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    const QColor orange = qelvaran::ui::kCaptionText;
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
+    QVERIFY(day->hasFocus());
+    QCOMPARE(day->grab().toImage().pixelColor(1, day->height() / 2), orange);
+    qelvaran::ui::FittingButton* traits = window.button("Command1");
+    QCOMPARE(pixelsOf(traits->grab().toImage(), orange), 0);
+    traits->setFocus(Qt::TabFocusReason);
+    QVERIFY(pixelsOf(traits->grab().toImage(), orange) > traits->width());
+    QVERIFY(day->grab().toImage().pixelColor(1, day->height() / 2) != orange);
+}
+
+// The save message lays its path out between isolates for the eye; the ear hears the file's
+// name and its folder, and no isolate.
+void AccessibilityTest::pathsAreSpokenAsNameAndFolder() {
+    const QString shown = QStringLiteral("حُفظت صورة القراءة في :\n") + QChar(0x2066) +
+                          QStringLiteral("/home/reader/Pictures/qelvaran-2026-12-13-reading-of-15-6-1990.png") +
+                          QChar(0x2069);
+    const QString spoken = qelvaran::ui::spokenForm(shown);
+    QCOMPARE(spoken, QStringLiteral("حُفظت صورة القراءة في : الملف "
+                                    "qelvaran-2026-12-13-reading-of-15-6-1990.png ، فى المجلد "
+                                    "Pictures"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
