@@ -28,7 +28,8 @@ class AnnouncementInterface : public QAccessibleWidget {
 // itself by its drawn text, no-break spaces and the blank marker's five spaces included.
 class ParagraphInterface : public QAccessibleWidget {
   public:
-    explicit ParagraphInterface(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit ParagraphInterface(QWidget* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {

@@ -10,8 +10,8 @@
 
 namespace qelvaran::ui {
 
-void WindowStyle::drawControl(ControlElement element, const QStyleOption* option,
-                              QPainter* painter, const QWidget* widget) const {
+void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
     if (element == CE_MenuBarItem && widget != nullptr && widget->hasFocus() &&
         (option->state & State_Selected)) {
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {

@@ -250,8 +250,8 @@ void AccessibilityTest::keyboardContextMenusOfferTheReading() {
     QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
     const QList<QAction*> actions = menu->actions();
     QVERIFY(actions.contains(window.form->findChild<QAction*>(QStringLiteral("copyReading"))));
-    QVERIFY(actions.contains(
-        window.form->findChild<QAction*>(QStringLiteral("saveReadingPicture"))));
+    QVERIFY(
+        actions.contains(window.form->findChild<QAction*>(QStringLiteral("saveReadingPicture"))));
     QAction* firstEnabled = nullptr;
     for (QAction* action : actions) {
         if (action->isEnabled() && !action->isSeparator()) {
@@ -283,9 +283,10 @@ void AccessibilityTest::focusIsVisible() {
 // The save message lays its path out between isolates for the eye; the ear hears the file's
 // name and its folder, and no isolate.
 void AccessibilityTest::pathsAreSpokenAsNameAndFolder() {
-    const QString shown = QStringLiteral("حُفظت صورة القراءة في :\n") + QChar(0x2066) +
-                          QStringLiteral("/home/reader/Pictures/qelvaran-2026-12-13-reading-of-15-6-1990.png") +
-                          QChar(0x2069);
+    const QString shown =
+        QStringLiteral("حُفظت صورة القراءة في :\n") + QChar(0x2066) +
+        QStringLiteral("/home/reader/Pictures/qelvaran-2026-12-13-reading-of-15-6-1990.png") +
+        QChar(0x2069);
     const QString spoken = qelvaran::ui::spokenForm(shown);
     QCOMPARE(spoken, QStringLiteral("حُفظت صورة القراءة في : الملف "
                                     "qelvaran-2026-12-13-reading-of-15-6-1990.png ، فى المجلد "

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A blind reader's keyboard walk through the real window, checked against what the screen
+# reader speaks: Orca on a virtual X server with openbox, speaking through speech-dispatcher
+# into a file. Each step waits for its words.
+#   try-screen-reader.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+pids=()
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null || true
+    pkill -f "speech-dispatcher.*$runtime" 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+export HOME=$runtime/home XDG_RUNTIME_DIR=$runtime/run XDG_CONFIG_HOME=$runtime/home/.config
+export XDG_DATA_HOME=$runtime/home/.local/share XDG_CACHE_HOME=$runtime/home/.cache
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$runtime/speech/modules"
+chmod 700 "$XDG_RUNTIME_DIR"
+spoken=$runtime/spoken.txt
+: >"$spoken"
+
+# No sound card: a null ALSA device, and a module that writes what it would say.
+printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+cat >"$runtime/speech/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$runtime"
+AudioOutputMethod "alsa"
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+CONF
+cat >"$runtime/speech/modules/capture.conf" <<CONF
+GenericExecuteSynth "echo \'\$DATA\' >> $spoken"
+GenericMaxChunkLength 10000
+GenericLanguage "ar" "ar" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "ar" "MALE1" "ar"
+AddVoice "en" "MALE1" "en"
+CONF
+
+display=":$((100 + RANDOM % 400))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+pids+=("${bus##*$'\n'}")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+speech-dispatcher -d -C "$runtime/speech" -S "$runtime/speechd.sock" -t 0
+export SPEECHD_ADDRESS=unix_socket:$runtime/speechd.sock
+orca --replace --debug-file "$runtime/orca.log" >"$runtime/orca.out" 2>&1 &
+pids+=($!)
+
+# Waits until the words have been spoken since the last step, or fails.
+from=0
+hear() {
+    for _ in $(seq 150); do
+        if tail -n +$((from + 1)) "$spoken" | grep -qF -- "$1"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "try-screen-reader: never heard «$1»; heard since the last step:" >&2
+    tail -n +$((from + 1)) "$spoken" >&2
+    exit 1
+}
+# Presses the keys as a person does, and starts a new step.
+press() {
+    from=$(wc -l <"$spoken")
+    for key in "$@"; do
+        xdotool keydown "$key"
+        sleep 0.1
+        xdotool keyup "$key"
+        sleep 0.2
+    done
+}
+type_in() {
+    xdotool type --delay 100 "$1"
+    sleep 0.2
+}
+
+hear "Screen reader on"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$runtime/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+hear "يقوم هذا البرنامج بأعطاء صفات المستخدم"
+
+press Return
+hear "يوم الميلاد"
+type_in 15
+press Tab
+hear "شهر الميلاد"
+type_in 6
+press Tab
+hear "سنة الميلاد"
+type_in 1990
+press Return
+hear "أنت من برج الجوزاء الهوائى"
+press Tab
+hear "أنت إنسان حيوى و منطلق"
+press Tab
+hear "أنت من مواليد يوم الجمعة"
+press Tab
+hear "أنت إنسان صاحب حاسة سادسة قوية"
+press ctrl+shift+c
+hear "نُسخت الصفات"
+
+# Back to the boxes: 31/4/1990 is refused with its reason, month 13 with the error display.
+press Tab
+hear "يوم الميلاد"
+type_in 31
+press Tab
+hear "شهر الميلاد"
+type_in 4
+press Return
+hear "قيمة غير صحيحة"
+hear "الشهر الرابع ثلاثون يوما"
+press ctrl+a
+type_in 13
+press Return
+hear "إحنا هنستهبل"
+
+press F10
+hear "عن"
+press Escape Escape Escape
+press alt+F4
+status=0
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+wait "$app" || status=$?
+echo "try-screen-reader: heard the whole walk; the program ended with status $status"
+exit "$status"
