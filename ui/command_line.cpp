@@ -27,6 +27,15 @@ QString usageText() {
         "  -v, --version  Show the version and exit.\n");
 }
 
+QString versionText() {
+    return QStringLiteral("qelvaran " QELVARAN_VERSION
+                          "\n"
+                          "Copyright (C) 2026 Qelvaran developers.\n"
+                          "License GPLv3+: GNU GPL version 3 or later.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
 std::optional<int> exitBeforeStart(const QStringList& arguments, QTextStream& out,
                                    QTextStream& err) {
     QCommandLineParser parser;
@@ -46,12 +55,14 @@ std::optional<int> exitBeforeStart(const QStringList& arguments, QTextStream& ou
             << "'. Try 'qelvaran --help'.\n";
         return 2;
     }
-    if (parser.isSet(help)) {
-        out << usageText();
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        out << "qelvaran " << QELVARAN_VERSION << '\n';
+    if (parser.isSet(help) || parser.isSet(version)) {
+        out << (parser.isSet(help) ? usageText() : versionText());
+        out.flush();
+        // A help or version that could not be written is no success (GNU's rule).
+        if (out.status() != QTextStream::Ok) {
+            err << "qelvaran: write error\n";
+            return 1;
+        }
         return 0;
     }
     if (!hasGraphicalSession()) {

@@ -13,7 +13,8 @@ namespace qelvaran::ui {
 // Reads the program's command line, before any window or platform plugin is touched, and
 // returns the exit code when the program is to end at once:
 //   --help, -h      prints the usage to `out`: 0;
-//   --version, -v   prints "qelvaran 1.0.0" to `out`: 0;
+//   --version, -v   prints "qelvaran 1.0.0" with the copyright and licence to `out`: 0;
+//   either of them  when `out` cannot be written: 1;
 //   anything else   one line to `err`: 2;
 //   no display      with neither DISPLAY nor WAYLAND_DISPLAY set and no platform named by
 //                   QT_QPA_PLATFORM, one line to `err`, in English and Arabic: 1.
@@ -25,5 +26,7 @@ std::optional<int> exitBeforeStart(const QStringList& arguments, QTextStream& ou
 
 // The usage that --help prints, which the manual page repeats.
 QString usageText();
+// What --version prints: the version, then the copyright and licence, as GNU programs do.
+QString versionText();
 
 }  // namespace qelvaran::ui

@@ -96,6 +96,13 @@ void CommandLineTest::readsTheCommandLine() {
         QVERIFY2(written.startsWith(out), qPrintable(written));
         QCOMPARE(written, qelvaran::ui::usageText());
         QVERIFY(written.contains(QLatin1String("--version")));
+    } else if (out.startsWith(QLatin1String("qelvaran "))) {
+        // The version, then the copyright, the licence and the warranty, as GNU's are.
+        const QStringList lines = written.split(QLatin1Char('\n'));
+        QCOMPARE(lines.first() + QLatin1Char('\n'), out);
+        QVERIFY(lines.at(1).startsWith(QLatin1String("Copyright (C) 2026")));
+        QVERIFY(lines.at(2).startsWith(QLatin1String("License GPLv3+")));
+        QVERIFY(written.contains(QLatin1String("NO WARRANTY")));
     } else {
         QCOMPARE(written, out);
     }
