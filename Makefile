@@ -5,7 +5,8 @@
 JOBS ?= 2
 FUZZ_SECONDS ?= 120
 
-.PHONY: test run sanitize fuzz bench bench-startup screenshot package format format-check tidy
+.PHONY: test run sanitize fuzz bench bench-startup screenshot package format format-check tidy \
+	standard-build
 
 test:
 	scripts/install-deps.sh build
@@ -20,6 +21,13 @@ run:
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target qelvaran
 	./build/default/app/qelvaran
+
+# The standard path a distribution takes: CMake's default generator (Make), no tests.
+standard-build:
+	scripts/install-deps.sh build
+	rm -rf build/standard
+	cmake -S . -B build/standard -DBUILD_TESTING=OFF
+	cmake --build build/standard -j $(JOBS)
 
 sanitize:
 	scripts/install-deps.sh build

@@ -89,20 +89,40 @@ double applyFittingFont(QWidget& widget, const FitSearch& search, int* passes) {
 
 QString withArabicLineBreaks(const QString& text) {
     constexpr QChar kNoBreakSpace(0x00A0);
-    const QString waw = QStringLiteral("و");
+    const QChar waw = QStringLiteral("و").front();
+    const QString day = QStringLiteral("يوم");
+    const auto isMark = [](QChar c) {
+        return c == QLatin1Char('.') || c == QChar(0x060C) || c == QChar(0x061B);  // . ، ؛
+    };
+    // The word that ends just before position i, or nothing.
+    const auto wordBefore = [&text](qsizetype i) {
+        qsizetype start = i;
+        while (start > 0 && !text.at(start - 1).isSpace()) {
+            --start;
+        }
+        return QStringView(text).mid(start, i - start);
+    };
     QString drawn = text;
     for (qsizetype i = 0; i < drawn.size(); ++i) {
         if (drawn.at(i) != QLatin1Char(' ')) {
             continue;
         }
         const QChar next = i + 1 < drawn.size() ? drawn.at(i + 1) : QChar();
-        const bool beforeMark = next == QLatin1Char('.') || next == QChar(0x060C) ||  // ،
-                                next == QChar(0x061B);                                // ؛
-        const bool afterLoneWaw =
-            i >= 1 && drawn.at(i - 1) == waw.front() && (i == 1 || drawn.at(i - 2).isSpace());
-        if (beforeMark || afterLoneWaw) {
+        const QStringView before = wordBefore(i);
+        if (isMark(next) || before == QStringView(&waw, 1) || before == day) {
             drawn[i] = kNoBreakSpace;
         }
+    }
+    // The last word never stands alone on the last line: it keeps the word before it.
+    qsizetype end = drawn.size();
+    while (end > 0 && (drawn.at(end - 1).isSpace() || isMark(drawn.at(end - 1)))) {
+        --end;
+    }
+    while (end > 0 && !drawn.at(end - 1).isSpace()) {
+        --end;
+    }
+    if (end > 0 && drawn.at(end - 1) == QLatin1Char(' ')) {
+        drawn[end - 1] = kNoBreakSpace;
     }
     return drawn;
 }
@@ -117,7 +137,8 @@ FittingLabel::FittingLabel(Wrap wrap, QWidget* parent) : FittingText(parent), m_
 void FittingLabel::setContent(const QString& text, double nominalPoints) {
     setNominalPointSize(nominalPoints);
     m_content = text;
-    setText(withArabicLineBreaks(text));
+    // Line breaking matters only where lines break.
+    setText(m_wrap == Wrap::Words ? withArabicLineBreaks(text) : text);
     fitText();
 }
 

@@ -87,8 +87,10 @@ class FittingText : public Widget {
 };
 
 // The text as a label draws it: the spaces at which an Arabic line must not break become
-// no-break spaces. Those are the space before . ، and ؛, so that no line begins with a mark,
-// and the space after a و that stands alone, so that no line ends with it.
+// no-break spaces. Those are the space before . ، and ؛, so that no line begins with a mark;
+// the space after a و that stands alone and after «يوم», so that neither ends a line apart
+// from the word it belongs to; and the space before the last word, so that no paragraph ends
+// with a line of one word.
 QString withArabicLineBreaks(const QString& text);
 
 class FittingLabel : public FittingText<QLabel> {

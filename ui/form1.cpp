@@ -28,6 +28,26 @@
 #include "ui/window_style.h"
 
 namespace qelvaran::ui {
+namespace {
+
+// Orders the tab chain as given, whatever the focus policies are now.
+void orderTabs(const std::vector<QWidget*>& order) {
+    // Qt orders only widgets that take the focus, and the labels take it only while they show
+    // a paragraph: the whole chain takes it while it is ordered.
+    std::vector<Qt::FocusPolicy> policies;
+    for (QWidget* widget : order) {
+        policies.push_back(widget->focusPolicy());
+        widget->setFocusPolicy(Qt::TabFocus);
+    }
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i]->setFocusPolicy(policies[i]);
+    }
+}
+
+}  // namespace
 
 Form1::Form1(QWidget* parent)
     : QMainWindow(parent),
@@ -90,22 +110,6 @@ void Form1::buildControls() {
     buildShareActions();
     // The window keeps the size of its client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void Form1::orderTabs(const std::vector<QWidget*>& order) {
-    // Qt orders only widgets that take the focus, and the labels take it only while they show
-    // a paragraph: the whole chain takes it while it is ordered.
-    std::vector<Qt::FocusPolicy> policies;
-    for (QWidget* widget : order) {
-        policies.push_back(widget->focusPolicy());
-        widget->setFocusPolicy(Qt::TabFocus);
-    }
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        QWidget::setTabOrder(order[i], order[i + 1]);
-    }
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i]->setFocusPolicy(policies[i]);
-    }
 }
 
 EntryBox* Form1::makeEntryBox(Control which) {
@@ -333,19 +337,21 @@ void Form1::tellTheReading() {
     }
 }
 
+std::array<std::pair<EntryBox*, DateField>, 3> Form1::entryFields() const {
+    return {{{Text1, DateField::Day}, {Text2, DateField::Month}, {Text3, DateField::Year}}};
+}
+
+DateField Form1::refusedField() const {
+    // The error display says it all.
+    return m_reading.errorDisplayed ? DateField::None : fieldAtFault(m_reading.brokenRule);
+}
+
 EntryBox* Form1::entryAtFault() const {
-    if (m_reading.errorDisplayed) {
-        return nullptr;  // the error display says it all
-    }
-    switch (fieldAtFault(m_reading.brokenRule)) {
-        case DateField::Day:
-            return Text1;
-        case DateField::Month:
-            return Text2;
-        case DateField::Year:
-            return Text3;
-        case DateField::None:
-            break;
+    const DateField field = refusedField();
+    for (const auto& [box, boxField] : entryFields()) {
+        if (boxField == field) {
+            return box;
+        }
     }
     return nullptr;
 }
@@ -353,11 +359,11 @@ EntryBox* Form1::entryAtFault() const {
 // An invalid date that shows no error display would leave the window silent: the box at
 // fault gets a red frame instead, and the reason as its tool tip.
 void Form1::markEntryAtFault() {
-    EntryBox* atFault = entryAtFault();
+    const DateField field = refusedField();
     const QString reason =
         QString::fromStdString(refusalReason(m_reading.brokenRule, m_reading.birthDate));
-    for (EntryBox* box : {Text1, Text2, Text3}) {
-        box->setFaultMarked(box == atFault, reason);
+    for (const auto& [box, boxField] : entryFields()) {
+        box->setFaultMarked(boxField == field, reason);
     }
 }
 

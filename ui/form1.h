@@ -4,9 +4,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "core/output_slot.h"
 #include "core/reading.h"
@@ -65,8 +66,6 @@ class Form1 : public QMainWindow {
     // The controls are made by start(); until then the handlers have nothing to work on.
     void buildControls();
     bool hasEntryBoxes() const;
-    // Orders the tab chain as given, whatever the focus policies are now.
-    void orderTabs(const std::vector<QWidget*>& order);
     EntryBox* makeEntryBox(Control which);
     FittingLabel* makeCaption(Control which);
     FittingButton* makeButton(Control which, void (Form1::*handler)());
@@ -75,6 +74,9 @@ class Form1 : public QMainWindow {
     void centreOnScreen();
     void clearResults();
     void markEntryAtFault();  // after a reading, so the boxes exist
+    // The boxes with the fields of the date they hold.
+    std::array<std::pair<EntryBox*, DateField>, 3> entryFields() const;
+    DateField refusedField() const;
     EntryBox* entryAtFault() const;
     // After a reading, once the labels show it: the refusal is said, and with assistive
     // technology listening the focus goes to the first paragraph.

@@ -122,7 +122,7 @@ struct ResultLabel {
 inline constexpr std::array<ResultLabel, 4> kResultLabels{{
     {Control::Label4, "sign",              &OutputSlots::Label4, "صفات البرج"},
     {Control::Label6, "whole-date number", &OutputSlots::Label6, "صفات رقم تاريخ الميلاد"},
-    {Control::Label5, "weekday",           &OutputSlots::Label5, "صفات يوم الميلاد"},
+    {Control::Label5, "weekday",           &OutputSlots::Label5, "صفات يوم الأسبوع"},
     {Control::Label7, "day number",        &OutputSlots::Label7, "صفات رقم يوم الميلاد"},
 }};
 // clang-format on

@@ -53,11 +53,12 @@ void ResultLabels::build(QWidget* parent) {
 }
 
 ParagraphLabel* ResultLabels::firstParagraph() const {
-    const auto shows = [](const ParagraphLabel* label) {
-        return !label->content().trimmed().isEmpty();
-    };
-    const auto found = std::ranges::find_if(m_labels, shows);
-    return found == m_labels.end() ? nullptr : *found;
+    for (ParagraphLabel* label : m_labels) {
+        if (!label->content().trimmed().isEmpty()) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 void ResultLabels::setContextActions(const QList<QAction*>& actions) {

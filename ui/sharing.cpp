@@ -222,9 +222,9 @@ ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell t
         return action;
     };
     m_copy =
-        makeAction(QStringLiteral("نسخ القراءة"), QStringLiteral("copyReading"),
+        makeAction(QStringLiteral("انسخ الصفات"), QStringLiteral("copyReading"),
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ReadingSharer::copyReading);
-    m_save = makeAction(QStringLiteral("حفظ القراءة كصورة"), QStringLiteral("saveReadingPicture"),
+    m_save = makeAction(QStringLiteral("احفظ صورة الصفات"), QStringLiteral("saveReadingPicture"),
                         QKeySequence(Qt::CTRL | Qt::Key_S), &ReadingSharer::saveReadingPicture);
 }
 
@@ -254,9 +254,9 @@ void ReadingSharer::saveReadingPicture() {
     // The path runs left to right inside the Arabic sentence.
     const QString path = QChar(0x2066) + QDir::toNativeSeparators(result.path) + QChar(0x2069);
     if (result.saved) {
-        m_tell(QStringLiteral("حُفظت صورة القراءة في :\n") + path);
+        m_tell(QStringLiteral("حُفظت صورة الصفات فى :\n") + path);
     } else {
-        m_tell(QStringLiteral("تعذّر حفظ صورة القراءة في :\n") + path + QLatin1Char('\n') +
+        m_tell(QStringLiteral("تعذّر حفظ صورة الصفات فى :\n") + path + QLatin1Char('\n') +
                result.reason);
     }
 }

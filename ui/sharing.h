@@ -49,8 +49,8 @@ SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QS
 QPixmap pictureOfReading(QWidget& area);
 
 // The two ways of passing on the reading on screen, as actions with their shortcuts, enabled
-// while there is a reading: «نسخ القراءة» puts it on the clipboard, as text and as
-// right-to-left HTML; «حفظ القراءة كصورة» saves a picture of `pictured` into the pictures
+// while there is a reading: «انسخ الصفات» puts it on the clipboard, as text and as
+// right-to-left HTML; «احفظ صورة الصفات» saves a picture of `pictured` into the pictures
 // folder and tells where it went, or that it could not go there.
 class ReadingSharer : public QObject {
     Q_OBJECT

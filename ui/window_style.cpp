@@ -13,7 +13,7 @@ namespace qelvaran::ui {
 void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
     if (element == CE_MenuBarItem && widget != nullptr && widget->hasFocus() &&
-        (option->state & State_Selected)) {
+        option->state.testFlag(State_Selected)) {
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             QStyleOptionMenuItem active = *item;
             active.state |= State_Sunken;
@@ -22,7 +22,7 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption* option
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+    if (element == CE_PushButton && option->state.testFlag(State_HasFocus)) {
         constexpr int kWidth = 2;
         constexpr int kInset = 3;
         painter->save();

@@ -74,7 +74,7 @@ const std::vector<Row>& rows() {
         {"Monday", Kind::Weekday, "الاتنين", "أنت من مواليد يوم الأثنين", 6, 1, 264, {"الأربعاء", "السبت", "التجارة"}},
         {"Tuesday", Kind::Weekday, "الثلاثاء", "أنت من مواليد يوم الثلاثاء", 6, 1, 257, {"الجمعة", "الخميس", "الحكومى"}},
         {"Wednesday", Kind::Weekday, "الاربعاء", "أنت من مواليد يوم الأربعاء", 6, 3, 296, {"منافسوك من مواليد يوم الأربعاء", "السبت", "الإعلام و الجيش"}},
-        {"Thursday", Kind::Weekday, "الخميس", "أنت من مواليد يوم الخميس", 6, 1, 260, {"الحسد", "الأحد", "الأثنين", "الثلاثاء", "التجارة"}},
+        {"Thursday", Kind::Weekday, "الخميس", "أنت من مواليد يوم الخميس", 6, 1, 260, {"الحسد", "الأحد", "الاثنين", "الثلاثاء", "التجارة"}},
         {"Friday", Kind::Weekday, "الجمعة", "أنت من مواليد يوم الجمعة", 6, 3, 263, {"كريم", "الثلاثاء", "السبت", "الأحد", "التجارة"}},
         {"Saturday", Kind::Weekday, "السبت", "أنت من مواليد يوم السبت", 6, 1, 238, {"شجاع", "الأربعاء", "الجمعة"}},
         {"One", Kind::Number, "1", "أنت إنسان قيادى", 6, 0, 301, {"الأوامر", "الكذب"}},
@@ -291,10 +291,10 @@ TEST(Catalogue, PlanetSentencesTakeTheCommonForm) {
     }
 }
 
-using Words = std::array<std::string, 4>;
+using Words = std::array<std::string, 3>;
 
-// The runs of four words of a text; words end at blanks and at the marks . ، ؛ [ ].
-std::set<Words> fourWordRuns(std::string_view text) {
+// The runs of three words of a text; words end at blanks and at the marks . ، ؛ [ ].
+std::set<Words> threeWordRuns(std::string_view text) {
     std::string plain(text);
     for (const std::string_view mark : {".", "،", "؛", "[", "]"}) {
         for (auto pos = plain.find(mark); pos != std::string::npos; pos = plain.find(mark, pos)) {
@@ -308,13 +308,13 @@ std::set<Words> fourWordRuns(std::string_view text) {
         pos = plain.find_first_not_of(' ', end);
     }
     std::set<Words> runs;
-    for (std::size_t i = 0; i + 4 <= words.size(); ++i) {
-        runs.insert({words[i], words[i + 1], words[i + 2], words[i + 3]});
+    for (std::size_t i = 0; i + 3 <= words.size(); ++i) {
+        runs.insert({words[i], words[i + 1], words[i + 2]});
     }
     return runs;
 }
 
-// Two paragraphs on one screen share no run of four words, but for the set formulas: runs
+// Two paragraphs on one screen share no run of three words, but for the set formulas: runs
 // that three or more paragraphs of one kind share (colours, planets, friends, openings).
 TEST(Catalogue, ParagraphsShownTogetherShareNoPhrase) {
     std::map<std::string_view, std::set<Words>> runsOf;
@@ -322,7 +322,7 @@ TEST(Catalogue, ParagraphsShownTogetherShareNoPhrase) {
     for (const auto table : {signParagraphs(), weekdayParagraphs(), numberParagraphs()}) {
         std::map<Words, int> paragraphsWith;
         for (const Paragraph& row : table) {
-            runsOf[row.text] = fourWordRuns(row.text);
+            runsOf[row.text] = threeWordRuns(row.text);
             for (const Words& run : runsOf[row.text]) {
                 if (++paragraphsWith[run] == 3) {
                     formulas.insert(run);
@@ -370,7 +370,7 @@ TEST(Catalogue, ParagraphsShownTogetherShareNoPhrase) {
                 }
                 for (const Words& run : first->second) {
                     EXPECT_FALSE(second->second.contains(run) && !formulas.contains(run))
-                        << "shared: " << run[0] << ' ' << run[1] << ' ' << run[2] << ' ' << run[3];
+                        << "shared: " << run[0] << ' ' << run[1] << ' ' << run[2];
                 }
             }
         }

@@ -109,7 +109,7 @@ void AccessibilityTest::paragraphsAreTextsNamedByTheirParagraph() {
     window.read("9", "9", "1998");
     const std::pair<const char*, const char*> shown[] = {
         {"Label4", "العذراء"}, {"Label6", "9"}, {"Label5", "الاربعاء"}};
-    const char* captions[] = {"صفات البرج", "صفات رقم تاريخ الميلاد", "صفات يوم الميلاد"};
+    const char* captions[] = {"صفات البرج", "صفات رقم تاريخ الميلاد", "صفات يوم الأسبوع"};
     for (std::size_t i = 0; i < std::size(shown); ++i) {
         QAccessibleInterface* paragraph = accessibleOf(window.label(shown[i].first));
         QCOMPARE(paragraph->role(), QAccessible::StaticText);
@@ -284,11 +284,11 @@ void AccessibilityTest::focusIsVisible() {
 // name and its folder, and no isolate.
 void AccessibilityTest::pathsAreSpokenAsNameAndFolder() {
     const QString shown =
-        QStringLiteral("حُفظت صورة القراءة في :\n") + QChar(0x2066) +
+        QStringLiteral("حُفظت صورة الصفات فى :\n") + QChar(0x2066) +
         QStringLiteral("/home/reader/Pictures/qelvaran-2026-12-13-reading-of-15-6-1990.png") +
         QChar(0x2069);
     const QString spoken = qelvaran::ui::spokenForm(shown);
-    QCOMPARE(spoken, QStringLiteral("حُفظت صورة القراءة في : الملف "
+    QCOMPARE(spoken, QStringLiteral("حُفظت صورة الصفات فى : الملف "
                                     "qelvaran-2026-12-13-reading-of-15-6-1990.png ، فى المجلد "
                                     "Pictures"));
 }

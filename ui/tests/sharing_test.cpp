@@ -241,7 +241,7 @@ void SharingTest::aFailedSaveSaysSoAndLeavesNoFile() {
     dirs.close();
 
     action(window, "saveReadingPicture")->trigger();
-    QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذّر حفظ صورة القراءة")),
+    QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذّر حفظ صورة الصفات")),
              qPrintable(window.messages.last()));
     QStringList files = home.files();
     files.sort();
@@ -272,8 +272,8 @@ void SharingTest::contextMenusOfferTheActions() {
     for (int i = 0; i < accessible->childCount(); ++i) {
         names << accessible->child(i)->text(QAccessible::Name);
     }
-    QVERIFY2(names.contains(QStringLiteral("نسخ القراءة")), qPrintable(names.join(u'|')));
-    QVERIFY2(names.contains(QStringLiteral("حفظ القراءة كصورة")), qPrintable(names.join(u'|')));
+    QVERIFY2(names.contains(QStringLiteral("انسخ الصفات")), qPrintable(names.join(u'|')));
+    QVERIFY2(names.contains(QStringLiteral("احفظ صورة الصفات")), qPrintable(names.join(u'|')));
     QCOMPARE(menu->actions().first()->text(),
              QCoreApplication::translate("QWidgetTextControl", "&Copy"));
     menu->close();
@@ -380,7 +380,7 @@ void SharingTest::withoutAHomeNothingIsWritten() {
     qunsetenv("HOME");
     action(window, "saveReadingPicture")->trigger();
     qputenv("HOME", home);
-    QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذّر حفظ صورة القراءة")),
+    QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذّر حفظ صورة الصفات")),
              qPrintable(window.messages.last()));
     QCOMPARE(QFileInfo::exists(QStringLiteral("/Pictures/") + todaysName()), pictureBelowRoot);
 }

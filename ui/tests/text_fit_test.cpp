@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -335,8 +336,10 @@ QStringList drawnLines(FittingLabel& label) {
 
 }  // namespace
 
-// Arabic typesetting: a line never begins with . ، ؛ nor ends with a و cut off from its word.
-// Only the drawn text may differ from the slot's, and only by where a line may break.
+// Arabic typesetting: a line never begins with . ، ؛ nor ends with a و cut off from its word
+// or with «يوم» cut off from its name; no paragraph ends with a line of one word; none is drawn
+// below 11.5 points. Only the drawn text may differ from the slot's, and only by where a line
+// may break.
 void TextFitTest::noLineBeginsWithAMarkOrEndsWithALoneWaw() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
@@ -389,9 +392,22 @@ void TextFitTest::noLineBeginsWithAMarkOrEndsWithALoneWaw() {
                 if (line == QStringLiteral("و") || line.endsWith(QStringLiteral(" و"))) {
                     faults << QStringLiteral("ends with a lone waw: ") + where;
                 }
+                if (line == QStringLiteral("يوم") || line.endsWith(QStringLiteral(" يوم"))) {
+                    faults << QStringLiteral("ends with «يوم» apart from its name: ") + where;
+                }
+                QString words = line;
+                words.remove(QRegularExpression(QStringLiteral("[.،؛]")));
+                if (i == lines.size() - 1 && !words.simplified().contains(QLatin1Char(' '))) {
+                    faults << QStringLiteral("last line of one word: ") + where;
+                }
             }
             qInfo("%s %s: %.2f pt, %d lines", placement.label, row.key.data(),
                   label.drawnPointSize(), static_cast<int>(lines.size()));
+            if (label.drawnPointSize() < 11.5) {
+                faults << QStringLiteral("drawn below 11.5 pt: %1 %2 at %3 pt")
+                              .arg(placement.label, QString::fromUtf8(row.key))
+                              .arg(label.drawnPointSize());
+            }
         }
     }
     qInfo("%d lines in %d paragraph placements", lineCount, placementCount);
@@ -402,15 +418,19 @@ void TextFitTest::drawnTextKeepsMarksAndLoneWawOnTheirLine_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("drawn");  // '_' stands for a no-break space
     // clang-format off
-    QTest::newRow("full stop")             << "أنت شجاع . تحب"   << "أنت شجاع_. تحب";
-    QTest::newRow("Arabic comma")          << "الحمل ، الثور"    << "الحمل_، الثور";
-    QTest::newRow("Arabic semicolon")      << "عاطفى ؛ رقيق"     << "عاطفى_؛ رقيق";
-    QTest::newRow("lone waw")              << "صبور و عميق"      << "صبور و_عميق";
-    QTest::newRow("lone waw first")        << "و كوكبك"          << "و_كوكبك";
-    QTest::newRow("word ending in waw")    << "الدلو الهوائى"    << "الدلو الهوائى";
-    QTest::newRow("waw ending a word")     << "هو صبور"          << "هو صبور";
-    QTest::newRow("mark then lone waw")    << "قوة . و صبر"      << "قوة_. و_صبر";
-    QTest::newRow("plain text")            << "أنت من برج"       << "أنت من برج";
+    QTest::newRow("full stop")             << "أنت شجاع . تحب الذهب"   << "أنت شجاع_. تحب_الذهب";
+    QTest::newRow("Arabic comma")          << "الحمل ، الثور و الحوت"  << "الحمل_، الثور و_الحوت";
+    QTest::newRow("Arabic semicolon")      << "عاطفى ؛ رقيق جدا"       << "عاطفى_؛ رقيق_جدا";
+    QTest::newRow("lone waw")              << "صبور و عميق التفكير"    << "صبور و_عميق_التفكير";
+    QTest::newRow("lone waw first")        << "و كوكبك هو المريخ"      << "و_كوكبك هو_المريخ";
+    QTest::newRow("word ending in waw")    << "الدلو الهوائى هنا"      << "الدلو الهوائى_هنا";
+    QTest::newRow("waw ending a word")     << "هو صبور جدا"            << "هو صبور_جدا";
+    QTest::newRow("mark then lone waw")    << "قوة . و صبر دائم"       << "قوة_. و_صبر_دائم";
+    QTest::newRow("day and its name")      << "مواليد يوم الجمعة كرماء" << "مواليد يوم_الجمعة_كرماء";
+    QTest::newRow("day inside a word")     << "اليوم الجمعة هنا"       << "اليوم الجمعة_هنا";
+    QTest::newRow("last word, full stop")  << "أنت تحب الحياة ."       << "أنت تحب_الحياة_.";
+    QTest::newRow("last word, spaces")     << "زواجك يوم الأحد  "      << "زواجك يوم_الأحد  ";
+    QTest::newRow("one word")              << "قصير"                   << "قصير";
     // clang-format on
 }
 

@@ -451,7 +451,7 @@ void WindowFlowTest::paragraphMenuCopiesTheTextAsGiven() {
     QCoreApplication::sendEvent(sign, &event);
     auto* menu = sign->findChild<QMenu*>();
     QVERIFY(menu != nullptr);
-    QAction* copy = menu->findChild<QAction*>(QStringLiteral("copySelection"));
+    auto* copy = menu->findChild<QAction*>(QStringLiteral("copySelection"));
     QVERIFY(copy != nullptr);
     QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
     menu->findChild<QAction*>(QStringLiteral("selectAll"))->trigger();
