@@ -34,7 +34,8 @@ foreach(path usr/bin/qelvaran usr/share/applications/org.qelvaran.qelvaran.deskt
              usr/share/icons/hicolor/scalable/apps/org.qelvaran.qelvaran.svg
              usr/share/icons/hicolor/16x16/apps/org.qelvaran.qelvaran.png
              usr/share/icons/hicolor/256x256/apps/org.qelvaran.qelvaran.png
-             usr/share/man/man1/qelvaran.1.gz usr/share/doc/qelvaran/copyright
+             usr/share/man/man1/qelvaran.1.gz usr/share/man/ar/man1/qelvaran.1.gz
+             usr/share/doc/qelvaran/copyright
              usr/share/doc/qelvaran/changelog.gz)
     if(NOT contents MATCHES "${path}")
         message(FATAL_ERROR "the package lacks ${path}")
