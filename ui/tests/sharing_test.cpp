@@ -80,6 +80,13 @@ class TemporaryHome {
         QFile dirs(m_dir.path() + QStringLiteral("/.config/user-dirs.dirs"));
         return dirs.open(QIODevice::WriteOnly) && dirs.write(line + '\n') > 0;
     }
+    // Puts the pictures folder below a regular file, where no folder can be made: CI runs as
+    // root, for whom a read-only folder is no obstacle.
+    bool blockThePicturesFolder() const {
+        QFile blocker(m_dir.path() + QStringLiteral("/blocker"));
+        return blocker.open(QIODevice::WriteOnly) &&
+               setUserDirs("XDG_PICTURES_DIR=\"$HOME/blocker/Pictures\"");
+    }
     // Every file below HOME, relative to it.
     QStringList files() const {
         QStringList found;
@@ -224,21 +231,12 @@ void SharingTest::savingWritesOnePictureAndNothingElse() {
     QCOMPARE(files, expected);
 }
 
-// CI runs as root, for whom a read-only folder is no obstacle: the pictures folder lies below
-// a regular file instead.
 void SharingTest::aFailedSaveSaysSoAndLeavesNoFile() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     const TemporaryHome home;
-    QFile blocker(home.path() + QStringLiteral("/blocker"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".config")));
-    QFile dirs(home.path() + QStringLiteral("/.config/user-dirs.dirs"));
-    QVERIFY(dirs.open(QIODevice::WriteOnly));
-    dirs.write("XDG_PICTURES_DIR=\"$HOME/blocker/Pictures\"\n");
-    dirs.close();
+    QVERIFY(home.blockThePicturesFolder());
 
     action(window, "saveReadingPicture")->trigger();
     QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذّر حفظ صورة الصفات")),
@@ -399,10 +397,7 @@ void SharingTest::aFailedWriteSaysWhy() {
     QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     const TemporaryHome home;
-    QFile blocker(home.path() + QStringLiteral("/blocker"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QVERIFY(home.setUserDirs("XDG_PICTURES_DIR=\"$HOME/blocker/Pictures\""));
+    QVERIFY(home.blockThePicturesFolder());
     action(window, "saveReadingPicture")->trigger();
     QCOMPARE(window.messages.last().split(QLatin1Char('\n')).last(),
              QStringLiteral("تعذّر إنشاء المجلد"));
