@@ -134,4 +134,5 @@ status=0
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 wait "$app" || status=$?
 echo "try-screen-reader: heard the whole walk; the program ended with status $status"
+[ "$status" -eq 0 ] || tail -n 60 "$runtime/program.log" >&2
 exit "$status"
