@@ -18,7 +18,10 @@ All texts are built in; the program keeps no settings and uses no network.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-ui-core, fonts-hosny-amiri")
+# The X11 platform plugin comes with libqt6gui6; Noto Naskh Arabic UI is the face the window
+# is measured against, and Amiri is reached only where it is missing.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-hosny-amiri")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

@@ -16,8 +16,7 @@ if(NOT count EQUAL 1)
 endif()
 execute_process(COMMAND dpkg-deb --field ${packages} Depends
                 OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
-foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 qt6-qpa-plugins
-               fonts-noto-ui-core fonts-hosny-amiri)
+foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 libstdc\\+\\+6 fonts-noto-ui-core)
     if(NOT depends MATCHES "(^|[ ,])${needed}([ ,(]|$)")
         message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")
     endif()
@@ -39,6 +38,12 @@ foreach(path usr/bin/qelvaran usr/share/applications/org.qelvaran.qelvaran.deskt
              usr/share/doc/qelvaran/changelog.gz)
     if(NOT contents MATCHES "${path}")
         message(FATAL_ERROR "the package lacks ${path}")
+    endif()
+endforeach()
+# Nothing that the program never reaches: the VNC and tuio plugins, a font behind another.
+foreach(unneeded qt6-qpa-plugins fonts-hosny-amiri)
+    if(depends MATCHES "(^|[ ,])${unneeded}([ ,(]|$)")
+        message(FATAL_ERROR "the package depends on ${unneeded}: ${depends}")
     endif()
 endforeach()
 message(STATUS "package ok: ${packages}\n  Depends: ${depends}")
