@@ -103,6 +103,19 @@ void dropUnseen(std::vector<CodePoint>& points) {
     });
 }
 
+// Drops the code points at the start for which `drop` holds.
+void trimStart(std::vector<CodePoint>& points, bool (*drop)(char32_t)) {
+    const auto kept = std::find_if_not(points.begin(), points.end(),
+                                       [drop](const CodePoint& p) { return drop(p.value); });
+    points.erase(points.begin(), kept);
+}
+
+void trimEnd(std::vector<CodePoint>& points) {
+    while (!points.empty() && isBlank(points.back().value)) {
+        points.pop_back();
+    }
+}
+
 // The text with its piece between `before`'s common start and end cleaned: what was pasted,
 // dropped or typed loses its unseen characters and its blanks at both ends before it joins
 // the text around it. `cursor` follows.
@@ -120,12 +133,8 @@ QString withCleanedPiece(const QString& before, const QString& text, int& cursor
     const QString piece = text.mid(start, size - start - tail);
     std::vector<CodePoint> points = codePointsOf(piece);
     dropUnseen(points);
-    while (!points.empty() && isBlank(points.front().value)) {
-        points.erase(points.begin());
-    }
-    while (!points.empty() && isBlank(points.back().value)) {
-        points.pop_back();
-    }
+    trimStart(points, isBlank);
+    trimEnd(points);
     QString cleaned;
     for (const CodePoint& p : points) {
         cleaned.append(piece.mid(p.start, p.units));
@@ -143,17 +152,8 @@ QString withCleanedPiece(const QString& before, const QString& text, int& cursor
 QString cleanedEntryText(const QString& text, int& cursor, int limit) {
     std::vector<CodePoint> points = codePointsOf(text);
     dropUnseen(points);
-    const auto trimEnd = [&points] {
-        while (!points.empty() && isBlank(points.back().value)) {
-            points.pop_back();
-        }
-    };
-    std::size_t lead = 0;
-    while (lead < points.size() && (isBlank(points[lead].value) || points[lead].value == U'+')) {
-        ++lead;
-    }
-    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(lead));
-    trimEnd();
+    trimStart(points, [](char32_t c) { return isBlank(c) || c == U'+'; });
+    trimEnd(points);
 
     // Too long: drop the code points just before the cursor, then those at the end.
     auto excess = static_cast<std::ptrdiff_t>(points.size()) - limit;
@@ -164,7 +164,7 @@ QString cleanedEntryText(const QString& text, int& cursor, int limit) {
         points.erase(end - fromCursor, end);
         excess -= fromCursor;
         points.erase(points.end() - excess, points.end());
-        trimEnd();
+        trimEnd(points);
     }
 
     QString cleaned;

@@ -95,10 +95,8 @@ void Form1::buildControls() {
     connect(Text3, &EntryBox::gotFocus, this, &Form1::Text3_GotFocus);
 
     // Each caption names its box: assistive technology reads it as the box's label.
-    const std::array<std::pair<EntryBox*, FittingLabel*>, 3> captioned{
-        {{Text1, Label1}, {Text2, Label2}, {Text3, Label3}}};
-    for (const auto& [box, caption] : captioned) {
-        caption->setBuddy(box);
+    for (const EntryField& field : kEntryFields) {
+        control<FittingLabel>(field.caption)->setBuddy(control<EntryBox>(field.box));
     }
 
     // The paragraphs, while they show, come last: the sighted flows before them are as ever.
@@ -337,10 +335,6 @@ void Form1::tellTheReading() {
     }
 }
 
-std::array<std::pair<EntryBox*, DateField>, 3> Form1::entryFields() const {
-    return {{{Text1, DateField::Day}, {Text2, DateField::Month}, {Text3, DateField::Year}}};
-}
-
 DateField Form1::refusedField() const {
     // The error display says it all.
     return m_reading.errorDisplayed ? DateField::None : fieldAtFault(m_reading.brokenRule);
@@ -348,12 +342,8 @@ DateField Form1::refusedField() const {
 
 EntryBox* Form1::entryAtFault() const {
     const DateField field = refusedField();
-    for (const auto& [box, boxField] : entryFields()) {
-        if (boxField == field) {
-            return box;
-        }
-    }
-    return nullptr;
+    const auto* const atFault = std::ranges::find(kEntryFields, field, &EntryField::field);
+    return atFault == kEntryFields.end() ? nullptr : control<EntryBox>(atFault->box);
 }
 
 // An invalid date that shows no error display would leave the window silent: the box at
@@ -362,8 +352,8 @@ void Form1::markEntryAtFault() {
     const DateField field = refusedField();
     const QString reason =
         QString::fromStdString(refusalReason(m_reading.brokenRule, m_reading.birthDate));
-    for (const auto& [box, boxField] : entryFields()) {
-        box->setFaultMarked(boxField == field, reason);
+    for (const EntryField& entry : kEntryFields) {
+        control<EntryBox>(entry.box)->setFaultMarked(entry.field == field, reason);
     }
 }
 

@@ -4,10 +4,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <string_view>
-#include <utility>
 
 #include "core/output_slot.h"
 #include "core/reading.h"
@@ -74,8 +72,11 @@ class Form1 : public QMainWindow {
     void centreOnScreen();
     void clearResults();
     void markEntryAtFault();  // after a reading, so the boxes exist
-    // The boxes with the fields of the date they hold.
-    std::array<std::pair<EntryBox*, DateField>, 3> entryFields() const;
+    // The control of the layout table's row, once the controls are made.
+    template <typename Widget>
+    Widget* control(Control which) const {
+        return findChild<Widget*>(QString::fromUtf8(layoutOf(which).name));
+    }
     DateField refusedField() const;
     EntryBox* entryAtFault() const;
     // After a reading, once the labels show it: the refusal is said, and with assistive

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/output_slot.h"
+#include "core/reading.h"
 
 // What the window looks like: sizes in twips, colours, fonts and the texts of its controls.
 namespace qelvaran::ui {
@@ -95,35 +96,37 @@ constexpr const ControlLayout& layoutOf(Control control) {
     return kControls[static_cast<std::size_t>(control)];
 }
 
-// The entry boxes with the captions that stand under them, which name them, and the form
-// they expect, which describes them to assistive technology.
+// The entry boxes: the field of the date each holds, the caption under it, which names it,
+// and the form it expects, which describes it to assistive technology.
 struct EntryField {
     Control box;
+    DateField field;
     Control caption;
     std::string_view form;
 };
+// clang-format off
 inline constexpr std::array<EntryField, 3> kEntryFields{{
-    {Control::Text1, Control::Label1, "رقمان ، من 1 إلى 31"},
-    {Control::Text2, Control::Label2, "رقمان ، من 1 إلى 12"},
-    {Control::Text3, Control::Label3, "أربعة أرقام ، من 1900 إلى 2010"},
+    {Control::Text1, DateField::Day,   Control::Label1, "رقمان ، من 1 إلى 31"},
+    {Control::Text2, DateField::Month, Control::Label2, "رقمان ، من 1 إلى 12"},
+    {Control::Text3, DateField::Year,  Control::Label3, "أربعة أرقام ، من 1900 إلى 2010"},
 }};
+// clang-format on
 
-// The result labels, top to bottom as they stand on screen: what each shows, the slot it
-// shows, and its caption, which no label on screen shows but assistive technology says with
-// the paragraph. A slot shows a reading's keys expanded into paragraphs; clearing them in
-// this order clears Label6 before Label7, which leaves Label7 its blank marker.
+// The result labels, top to bottom as they stand on screen: the slot each shows, and its
+// caption, which no label on screen shows but assistive technology says with the paragraph.
+// A slot shows a reading's keys expanded into paragraphs; clearing them in this order clears
+// Label6 before Label7, which leaves Label7 its blank marker.
 struct ResultLabel {
     Control control;
-    std::string_view role;
     OutputSlot OutputSlots::*slot;
     std::string_view caption;
 };
 // clang-format off
 inline constexpr std::array<ResultLabel, 4> kResultLabels{{
-    {Control::Label4, "sign",              &OutputSlots::Label4, "صفات البرج"},
-    {Control::Label6, "whole-date number", &OutputSlots::Label6, "صفات رقم تاريخ الميلاد"},
-    {Control::Label5, "weekday",           &OutputSlots::Label5, "صفات يوم الأسبوع"},
-    {Control::Label7, "day number",        &OutputSlots::Label7, "صفات رقم يوم الميلاد"},
+    {Control::Label4, &OutputSlots::Label4, "صفات البرج"},              // the sign
+    {Control::Label6, &OutputSlots::Label6, "صفات رقم تاريخ الميلاد"},  // the whole date's number
+    {Control::Label5, &OutputSlots::Label5, "صفات يوم الأسبوع"},        // the weekday
+    {Control::Label7, &OutputSlots::Label7, "صفات رقم يوم الميلاد"},    // the day's number
 }};
 // clang-format on
 
