@@ -5,7 +5,7 @@
 JOBS ?= 2
 FUZZ_SECONDS ?= 120
 
-.PHONY: test run sanitize fuzz bench bench-startup screenshot package format format-check tidy \
+.PHONY: test run sanitize fuzz bench bench-startup screenshot dist package format format-check tidy \
 	standard-build
 
 test:
@@ -64,11 +64,14 @@ screenshot:
 	cmake --build --preset default -j $(JOBS) --target qelvaran
 	scripts/screenshot.sh build/default/app/qelvaran docs/window.png docs/context-menu.png
 
+# The release tarball of HEAD, and the Debian packages built from it as a distribution builds
+# them (with their tests; DEB_BUILD_OPTIONS=nocheck leaves them out).
+dist:
+	scripts/make-dist.sh build/dist
+
 package:
 	scripts/install-deps.sh build
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	cd build/release && cpack -G DEB
+	JOBS=$(JOBS) scripts/debian-package.sh build/package
 
 SOURCES = git ls-files '*.cpp' '*.h'
 

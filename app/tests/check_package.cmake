@@ -1,18 +1,12 @@
 # SPDX-FileCopyrightText: 2026 Qelvaran developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package into a scratch folder and checks what it depends on.
-#   cmake -DBUILD_DIR=... -DOUT_DIR=... -P check_package.cmake
-execute_process(
-    COMMAND cpack -G DEB -B ${OUT_DIR} --config ${BUILD_DIR}/CPackConfig.cmake
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cpack failed:\n${output}")
-endif()
-file(GLOB packages ${OUT_DIR}/qelvaran_*.deb)
+# Checks what the program's Debian package depends on and holds.
+#   cmake -DPACKAGE_DIR=... -P check_package.cmake
+file(GLOB packages ${PACKAGE_DIR}/qelvaran_*.deb)
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one package in ${OUT_DIR}, found: ${packages}")
+    message(FATAL_ERROR "expected one package in ${PACKAGE_DIR}, found: ${packages}")
 endif()
 execute_process(COMMAND dpkg-deb --field ${packages} Depends
                 OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -34,8 +28,8 @@ foreach(path usr/bin/qelvaran usr/share/applications/org.qelvaran.qelvaran.deskt
              usr/share/icons/hicolor/16x16/apps/org.qelvaran.qelvaran.png
              usr/share/icons/hicolor/256x256/apps/org.qelvaran.qelvaran.png
              usr/share/man/man1/qelvaran.1.gz usr/share/man/ar/man1/qelvaran.1.gz
-             usr/share/doc/qelvaran/copyright
-             usr/share/doc/qelvaran/changelog.gz)
+             usr/share/doc/qelvaran/copyright usr/share/doc/qelvaran/NEWS.gz
+             usr/share/doc/qelvaran/changelog.Debian.gz)
     if(NOT contents MATCHES "${path}")
         message(FATAL_ERROR "the package lacks ${path}")
     endif()
@@ -46,4 +40,8 @@ foreach(unneeded qt6-qpa-plugins fonts-hosny-amiri)
         message(FATAL_ERROR "the package depends on ${unneeded}: ${depends}")
     endif()
 endforeach()
+# The Debian changelog only: the program's own history is NEWS.
+if(contents MATCHES "usr/share/doc/qelvaran/changelog.gz")
+    message(FATAL_ERROR "the package holds a second changelog")
+endif()
 message(STATUS "package ok: ${packages}\n  Depends: ${depends}")

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Qt for 64-bit Windows from Debian's own qt6-base source package, statically, with only
+# what the program and its tests use, and prints the folder it is installed in. The build is
+# kept outside the clone, keyed by the Debian version of Qt, these options and the toolchain
+# file, and made again only when the key changes.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${JOBS:-2}
+
+# The same Debian version as the host's Qt, so that its moc, rcc and uic fit the headers.
+version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_pkg_config=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    # The repacked source has no wintab, which tablet support needs. OpenGL stays: the
+    # Windows platform plugin does not compile without it.
+    -DFEATURE_tabletevent=OFF
+)
+toolchain=$root/cmake/windows/mingw-w64.cmake
+key=$( { echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
+cache=${QELVARAN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/qelvaran}
+prefix=$cache/qt-${version%%+*}-mingw-w64-$key
+
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/work-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix"
+echo "Building Qt $version for Windows into $prefix (about half an hour on two cores)" >&2
+start=$(date +%s)
+(
+    cd "$work"
+    # The source package, with Debian's patches applied.
+    apt-get source -q "qt6-base=$version" >&2
+) 
+source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+# Qt's generated toolchain file refers to this one; keep a copy beside the build that outlives
+# the clone.
+cp "$toolchain" "$prefix/mingw-w64.cmake"
+cmake -G Ninja -S "$source_dir" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${options[@]}" >&2
+cmake --build "$work/build" -j "$jobs" >&2
+cmake --install "$work/build" >&2
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "Qt for Windows built in $(( $(date +%s) - start )) s" >&2
+echo "$prefix"
