@@ -21,8 +21,8 @@ int main(int argc, char* argv[]) {
     }
     qelvaran::ui::avoidSessionBusAutolaunch();
     int qtArgc = 1;  // Qt's own options are not taken from the user's command line
-    QApplication application(qtArgc, argv);
-    qelvaran::ui::prepareApplication(application);
+    const auto application = qelvaran::ui::openApplication(qtArgc, argv);
+    qelvaran::ui::prepareApplication(*application);
     qelvaran::ui::Form1 form;
     form.start();
     return QApplication::exec();

@@ -7,8 +7,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "ui/artwork.h"
+#include "ui/command_line.h"
 
 namespace qelvaran::ui {
 namespace {
@@ -24,7 +28,40 @@ void installArabicTranslation(QCoreApplication& application) {
     QCoreApplication::installTranslator(translator);
 }
 
+// Qt's messages while the session opens, held until it is known whether it opened.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage>& heldMessages() {
+    static std::vector<HeldMessage> messages;
+    return messages;
+}
+
+void holdWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Qt aborts after a fatal message: end first, with the program's own line.
+        std::fputs(unreachableDisplayText().toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages().push_back({type, QByteArray(context.category), text});
+}
+
 }  // namespace
+
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(holdWhileOpening);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages()) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    heldMessages().clear();
+    return application;
+}
 
 void avoidSessionBusAutolaunch() {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {

@@ -74,4 +74,17 @@ std::optional<int> exitBeforeStart(const QStringList& arguments, QTextStream& ou
     return std::nullopt;
 }
 
+QString unreachableDisplayText() {
+    QStringList settings;
+    for (const char* variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) {
+            settings << QString::fromLatin1(variable) + QLatin1Char('=') +
+                            qEnvironmentVariable(variable);
+        }
+    }
+    return QStringLiteral("qelvaran: cannot open the graphical session (") +
+           settings.join(QStringLiteral(", ")) + QStringLiteral(") / ") +
+           QString::fromUtf8("تعذر فتح الجلسة الرسومية") + QLatin1Char('\n');
+}
+
 }  // namespace qelvaran::ui

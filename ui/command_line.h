@@ -26,6 +26,8 @@ std::optional<int> exitBeforeStart(const QStringList& arguments, QTextStream& ou
 
 // The usage that --help prints, which the manual page repeats.
 QString usageText();
+// The one line that says the session in the environment could not be opened.
+QString unreachableDisplayText();
 // What --version prints: the version, then the copyright and licence, as GNU programs do.
 QString versionText();
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Drives the program through the accessibility bus, where no keyboard or pointer can be
-// faked (a headless Wayland compositor has neither): presses the introduction's OK button,
-// waits for the main window's exit button, and presses it.
+// faked (a headless Wayland compositor has neither): tells the name of the introduction's
+// button and on which side of its window it lies, presses it, waits for the main window's exit
+// button, and presses it.
 //   atspi_driver APPLICATION-NAME EXIT-BUTTON-NAME
 // Uses the session bus of DBUS_SESSION_BUS_ADDRESS. Exits with 0 when both presses were made.
 #include <QCoreApplication>
@@ -16,10 +17,12 @@
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QList>
+#include <QRect>
 #include <QThread>
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -77,6 +80,26 @@ class Bus {
         QDBusInterface accessible(object.service, object.path.path(), kAccessible, m_connection);
         const QDBusReply<unsigned> reply = accessible.call(QStringLiteral("GetRole"));
         return reply.isValid() ? reply.value() : 0;
+    }
+
+    // Where the object is on the screen.
+    QRect extents(const Reference& object) const {
+        QDBusInterface component(object.service, object.path.path(),
+                                 QStringLiteral("org.a11y.atspi.Component"), m_connection);
+        const QDBusMessage reply =
+            component.call(QStringLiteral("GetExtents"), static_cast<unsigned>(0));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            return {};
+        }
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        const auto box = reply.arguments().first().value<QDBusArgument>();
+        box.beginStructure();
+        box >> x >> y >> width >> height;
+        box.endStructure();
+        return {x, y, width, height};
     }
 
     bool press(const Reference& object) const {
@@ -167,9 +190,23 @@ int main(int argc, char* argv[]) {
         return fail("the program did not appear on the accessibility bus");
     }
     // The introduction: a message box with one button, and nothing else to press yet.
-    const auto ok =
-        waitFor([&] { return bus.findButton(*program, [](const QString&) { return true; }); });
-    if (!ok || !bus.press(*ok)) {
+    const auto anyName = [](const QString&) { return true; };
+    const auto introduction = waitFor([&]() -> std::optional<std::pair<Reference, Reference>> {
+        for (const Reference& window : bus.children(*program)) {
+            if (auto button = bus.findButton(window, anyName)) {
+                return std::pair{window, *button};
+            }
+        }
+        return std::nullopt;
+    });
+    if (!introduction) {
+        return fail("the introduction's button did not appear");
+    }
+    const auto& [window, ok] = *introduction;
+    const bool onTheLeft = bus.extents(ok).center().x() < bus.extents(window).center().x();
+    std::printf("introduction button: %s, on the %s of its window\n", qUtf8Printable(bus.name(ok)),
+                onTheLeft ? "left" : "right");
+    if (!bus.press(ok)) {
         return fail("could not press the introduction's button");
     }
     std::printf("introduction dismissed\n");

@@ -3,17 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts an installed program on a virtual X server as a user would: dismisses the
 # introduction, sees the main window, and leaves by the exit button, from the keyboard.
-# Succeeds when the program ends with status 0.
+# Succeeds when the program ends with status 0, having started no session bus: it is given
+# none, and a bus that the accessibility bridge autolaunched would outlive it.
 #   try-installed.sh PROGRAM
 set -euo pipefail
 program=$1
 
 # Xvfb picks a free display and tells its number, so that tests can run side by side.
 number=$(mktemp)
+home=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 800x650x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
 server=$!
 app=
-cleanup() { kill ${app:+"$app"} "$server" 2>/dev/null || true; rm -f "$number"; }
+cleanup() { kill ${app:+"$app"} "$server" 2>/dev/null || true; rm -rf "$number" "$home"; }
 trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$number")"
@@ -27,7 +29,7 @@ wait_for() {  # wait_for CONDITION WHAT: up to 10 s
     return 1
 }
 
-"$program" &
+env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" "$program" &
 app=$!
 wait_for '[ "$(visible)" -ge 1 ]' "the introduction"
 box=$(xdotool search --onlyvisible --name '^Qelvaran$' | head -n 1)
@@ -49,4 +51,13 @@ fi
 wait "$app" || status=$?
 app=
 echo "the program ended with status $status"
+# An autolaunched bus leaves its address in the home folder, and its launcher keeps watching
+# the display.
+launchers=$({ pgrep -x dbus-launch || true; } | while read -r pid; do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
+done | wc -l)
+if [ -e "$home/.dbus" ] || [ "$launchers" -ne 0 ]; then
+    echo "try-installed: the program started a session bus, which outlives it" >&2
+    exit 1
+fi
 exit "$status"
