@@ -6,7 +6,7 @@ JOBS ?= 2
 FUZZ_SECONDS ?= 120
 
 .PHONY: test run sanitize fuzz bench bench-startup screenshot dist package format format-check tidy \
-	standard-build
+	standard-build windows windows-test
 
 test:
 	scripts/install-deps.sh build
@@ -72,6 +72,21 @@ dist:
 package:
 	scripts/install-deps.sh build
 	JOBS=$(JOBS) scripts/debian-package.sh build/package
+
+# Windows: Qt for Windows built once from Debian's source (kept in ~/.cache/qelvaran), then the
+# program, its installer and zip (build/windows/qelvaran-VERSION-win64.exe and .zip), and the
+# suite under Wine.
+windows:
+	scripts/install-deps.sh windows
+	QELVARAN_WINDOWS_QT=$$(JOBS=$(JOBS) scripts/build-windows-qt.sh) && export QELVARAN_WINDOWS_QT && \
+		cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	cd build/windows && cpack
+
+windows-test: windows
+	WINEPREFIX=$(CURDIR)/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+		wineboot --init
+	ctest --preset windows -j $(JOBS)
 
 SOURCES = git ls-files '*.cpp' '*.h'
 

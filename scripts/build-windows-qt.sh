@@ -54,6 +54,20 @@ cmake -G Ninja -S "$source_dir" -B "$work/build" \
     "${options[@]}" >&2
 cmake --build "$work/build" -j "$jobs" >&2
 cmake --install "$work/build" >&2
+# What a Windows package of the program owes its users: Qt's licences, the notices of the
+# libraries Qt carries, and which source this is.
+licences=$prefix/share/licenses
+mkdir -p "$licences"
+cp "$source_dir/LICENSES/LGPL-3.0-only.txt" "$licences/Qt-LGPL-3.0.txt"
+cp "$source_dir/LICENSES/GPL-3.0-only.txt" "$licences/Qt-GPL-3.0.txt"
+for library in freetype harfbuzz-ng libpng pcre2 zlib double-conversion md4c; do
+    find "$source_dir/src/3rdparty/$library" -maxdepth 1 -type f \
+        \( -iname 'LICENSE*' -o -iname 'COPYING*' \) | while read -r file; do
+        cp "$file" "$licences/$library-$(basename "$file").txt"
+    done
+done
+cp "$source_dir/src/3rdparty/freetype/docs/FTL.TXT" "$licences/freetype-FTL.txt"
+echo "$version" >"$prefix/debian-source-version"
 rm -rf "$work"
 touch "$prefix/.complete"
 echo "Qt for Windows built in $(( $(date +%s) - start )) s" >&2

@@ -7,6 +7,9 @@
 #   install-deps.sh screenshot  build, plus a virtual X server and ImageMagick
 #   install-deps.sh bench       build, plus a virtual X server, a session bus and the X
 #                               extensions the start-up benchmark watches and types with
+#   install-deps.sh windows     build, plus the MinGW-w64 cross compilers, Wine, NSIS, the tools
+#                               of the Windows icon and installer test, and the source packages'
+#                               index (Qt for Windows is built from Debian's qt6-base source)
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
@@ -21,8 +24,29 @@ case "${1:-build}" in
     ci) packages+=(clang libclang-rt-14-dev clang-format clang-tidy) ;;
     screenshot) packages+=(xvfb xauth x11-utils xdotool imagemagick) ;;
     bench) packages+=(xvfb x11-utils dbus-daemon libx11-dev libxtst-dev libxdamage-dev) ;;
-    *) echo "usage: $0 [build|ci|screenshot|bench]" >&2; exit 2 ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis icoutils
+                        xclip imagemagick) ;;
+    *) echo "usage: $0 [build|ci|screenshot|bench|windows]" >&2; exit 2 ;;
 esac
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+# Source packages come from the same archives as the binary ones: each deb entry gets its
+# deb-src twin, once.
+if [ "${1:-build}" = windows ] && ! grep -rqs '^\(Types: \)\?deb-src' /etc/apt/sources.list \
+        /etc/apt/sources.list.d/; then
+    echo "Adding the source packages of the configured archives"
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$list" ] && sed 's/^Types: deb$/Types: deb-src/' "$list"
+        echo
+    done | "${sudo[@]}" tee /etc/apt/sources.list.d/qelvaran-deb-src.sources >/dev/null
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+            "${sudo[@]}" tee /etc/apt/sources.list.d/qelvaran-deb-src.list >/dev/null
+    fi
+    "${sudo[@]}" apt-get update -q
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -32,8 +56,6 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -4,6 +4,8 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -26,6 +28,15 @@ void installArabicTranslation(QCoreApplication& application) {
         return;
     }
     QCoreApplication::installTranslator(translator);
+}
+
+// The fonts the program carries, where the system may lack an Arabic face (the Windows
+// build carries some; the Linux build none).
+void addCarriedFonts() {
+    const QDir fonts(QStringLiteral(":/qelvaran/fonts"));
+    for (const QString& name : fonts.entryList(QDir::Files)) {
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
+    }
 }
 
 // Qt's messages while the session opens, held until it is known whether it opened.
@@ -77,6 +88,7 @@ void prepareApplication(QApplication& application) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Qelvaran"));
     QGuiApplication::setDesktopFileName(QStringLiteral(QELVARAN_APP_ID));
     QGuiApplication::setWindowIcon(applicationIcon());
+    addCarriedFonts();
     installArabicTranslation(application);
 }
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Windows installer silently into a fresh Wine prefix, starts the installed
+# program on a virtual X server with a window manager, dismisses the introduction, reads
+# 15/6/1990 from the keyboard, copies the reading, leaves by the exit button, and uninstalls.
+# Succeeds when the program showed the reading, ended with status 0, and nothing of it is left
+# in Program Files. Leaves a screenshot of the reading, windows-reading.png, in OUT-DIR.
+#   try-installer.sh INSTALLER OUT-DIR
+set -euo pipefail
+installer=$1
+out=$2
+
+scratch=$(mktemp -d)
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+number=$scratch/display
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+pids=($!)
+cleanup() {
+    kill "${pids[@]}" 2>/dev/null || true
+    wineserver -k 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$number")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+fail() { echo "try-installer: $*" >&2; exit 1; }
+wait_for() {  # wait_for CONDITION WHAT: up to 60 s (Wine starts slowly the first time)
+    for _ in $(seq 600); do eval "$1" && return 0; sleep 0.1; done
+    fail "$2 did not happen"
+}
+
+wineboot --init >/dev/null 2>&1
+folder="$WINEPREFIX/drive_c/Program Files/Qelvaran"
+wine64 "$(winepath -w "$installer")" /S
+wait_for '[ -f "$folder/qelvaran.exe" ]' "the installation"
+for file in COPYING.txt SOURCE-OFFER.txt licenses/Qt-LGPL-3.0.txt Uninstall.exe; do
+    [ -e "$folder/$file" ] || fail "the installation lacks $file"
+done
+menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Qelvaran/Qelvaran.lnk' | head -n 1)
+[ -n "$menu" ] || fail "the Start menu has no shortcut"
+echo "installed into Program Files, with a Start-menu shortcut"
+
+visible() { xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null || true; }
+(cd "$scratch" && env -u QT_QPA_PLATFORM wine64 "C:\\Program Files\\Qelvaran\\qelvaran.exe"; \
+    echo $? >"$scratch/status") &
+wait_for '[ -n "$(visible)" ]' "the introduction"
+box=$(visible | head -n 1)
+sleep 1
+xdotool key Return
+# A window titled Qelvaran that is not the introduction.
+main_window() { visible | grep -vx "$box" | head -n 1 || true; }
+wait_for '[ -n "$(main_window)" ]' "the main window"
+sleep 1
+# The focus starts in the day box; Enter in the year box reads the date.
+xdotool type --delay 50 15
+xdotool key Tab
+xdotool type --delay 50 6
+xdotool key Tab
+xdotool type --delay 50 1990
+xdotool key Return
+sleep 2
+import -window root "$out/windows-reading.png"
+xdotool key ctrl+shift+c
+sleep 1
+reading=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+# The date, then four paragraphs: the sign first (Gemini), and a Friday.
+parts=$(printf '%s\n' "$reading" | awk 'BEGIN { RS = ""; } END { print NR }')
+printf '%s\n' "$reading" | grep -q "أنت من برج الجوزاء" || fail "no Gemini paragraph was copied: '$reading'"
+[ "$parts" -eq 5 ] || fail "expected the date and four paragraphs, copied $parts parts: '$reading'"
+echo "the reading of 15/6/1990 shows, and copies as the date and four paragraphs"
+
+# From the year box, the exit button is the third stop on.
+xdotool key Tab Tab Tab space
+wait_for '[ -s "$scratch/status" ]' "the end of the program"
+status=$(cat "$scratch/status")
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "the program ended with status 0"
+
+wine64 "C:\\Program Files\\Qelvaran\\Uninstall.exe" /S
+wait_for '[ ! -e "$folder" ]' "the uninstallation"
+echo "uninstalled: nothing left in Program Files"
