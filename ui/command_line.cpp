@@ -4,18 +4,25 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
+#include <QSysInfo>
 #include <QTextStream>
 
 namespace qelvaran::ui {
 namespace {
 
 bool hasGraphicalSession() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+    return !needsDisplayServer() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 }  // namespace
+
+bool needsDisplayServer() {
+    // Windows and macOS draw through the system itself; elsewhere Qt needs X11 or Wayland.
+    const QString kernel = QSysInfo::kernelType();
+    return kernel != QLatin1String("winnt") && kernel != QLatin1String("darwin");
+}
 
 QString usageText() {
     return QStringLiteral(

@@ -16,13 +16,17 @@ namespace qelvaran::ui {
 //   --version, -v   prints "qelvaran 1.0.0" with the copyright and licence to `out`: 0;
 //   either of them  when `out` cannot be written: 1;
 //   anything else   one line to `err`: 2;
-//   no display      with neither DISPLAY nor WAYLAND_DISPLAY set and no platform named by
-//                   QT_QPA_PLATFORM, one line to `err`, in English and Arabic: 1.
+//   no display      where a display server is needed, with neither DISPLAY nor
+//                   WAYLAND_DISPLAY set and no platform named by QT_QPA_PLATFORM, one line to
+//                   `err`, in English and Arabic: 1.
 // Nothing is returned when the program is to run. Qt's own options (-platform, -stylesheet,
 // -reverse, ...) count as unknown: the program's look is fixed, and it reads no file it was
 // not built with.
 std::optional<int> exitBeforeStart(const QStringList& arguments, QTextStream& out,
                                    QTextStream& err);
+
+// Whether Qt draws through a display server (X11 or Wayland) here, not through the system.
+bool needsDisplayServer();
 
 // The usage that --help prints, which the manual page repeats.
 QString usageText();

@@ -115,9 +115,11 @@ void CommandLineTest::withoutADisplayTheProgramSaysSoAndEnds_data() {
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("platform");
     QTest::addColumn<int>("exitCode");
+    // Where the system draws (Windows), no display is needed and the program runs.
+    const int noDisplay = qelvaran::ui::needsDisplayServer() ? 1 : -1;
     // clang-format off
-    QTest::newRow("no display")           << QByteArray()        << QByteArray()         << QByteArray()           << 1;
-    QTest::newRow("empty display")        << QByteArray("")      << QByteArray()         << QByteArray()           << 1;
+    QTest::newRow("no display")           << QByteArray()        << QByteArray()         << QByteArray()           << noDisplay;
+    QTest::newRow("empty display")        << QByteArray("")      << QByteArray()         << QByteArray()           << noDisplay;
     QTest::newRow("an X display")         << QByteArray(":0")    << QByteArray()         << QByteArray()           << -1;
     QTest::newRow("a Wayland display")    << QByteArray()        << QByteArray("wayland-0") << QByteArray()        << -1;
     QTest::newRow("a platform named")     << QByteArray()        << QByteArray()         << QByteArray("offscreen") << -1;
