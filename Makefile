@@ -83,9 +83,12 @@ windows:
 	cmake --build --preset windows -j $(JOBS)
 	cd build/windows && cpack
 
+# The tests' Wine user has a home of its own, where Wine links its Pictures folder. Debian keeps
+# wine64 in /usr/lib/wine; the windows presets put that folder on PATH.
 windows-test: windows
-	WINEPREFIX=$(CURDIR)/build/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-		wineboot --init
+	mkdir -p build/windows/home
+	HOME=$(CURDIR)/build/windows/home WINEPREFIX=$(CURDIR)/build/windows/wine WINEDEBUG=-all \
+		WINEDLLOVERRIDES="mscoree,mshtml=" PATH=/usr/lib/wine:$$PATH wineboot --init
 	ctest --preset windows -j $(JOBS)
 
 SOURCES = git ls-files '*.cpp' '*.h'

@@ -24,6 +24,10 @@ if(WIN32)
     set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/app/windows/qelvaran.ico)
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
     set(CPACK_NSIS_CONTACT developers@qelvaran.org)
+    # A 64-bit installer for a 64-bit program: it runs where only 64-bit Windows programs do
+    # (Wine without its 32-bit part), and installs under Program Files, not Program Files (x86).
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
     # A machine-wide installation under Program Files, removed whole by its uninstaller.
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
     set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)

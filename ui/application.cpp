@@ -19,15 +19,19 @@
 namespace qelvaran::ui {
 namespace {
 
-// Qt's own Arabic texts (OK buttons, context menus), when they are installed.
+// Qt's own Arabic texts (OK buttons, context menus): the system's where Qt has them, else the
+// program's own copy (the Windows build carries one; the Linux build none).
 void installArabicTranslation(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
-    if (!translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return;
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QStringLiteral(":/qelvaran/translations")}) {
+        if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"),
+                             QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
     }
-    QCoreApplication::installTranslator(translator);
+    delete translator;
 }
 
 // The fonts the program carries, where the system may lack an Arabic face (the Windows

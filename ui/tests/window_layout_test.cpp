@@ -359,7 +359,12 @@ void WindowLayoutTest::titleBarStaysOnASmallScreen() {
     const QRect frame = window.form->frameGeometry();
     if (qEnvironmentVariableIsSet("QELVARAN_SMALL_SCREEN")) {
         QVERIFY2(frame.height() > available.height() && frame.width() > available.width(),
-                 "the screen is not smaller than the window");
+                 qPrintable(QStringLiteral("the screen (%1x%2) is not smaller than the window "
+                                           "(%3x%4)")
+                                .arg(available.width())
+                                .arg(available.height())
+                                .arg(frame.width())
+                                .arg(frame.height())));
     }
     QVERIFY2(frame.top() >= available.top() && frame.left() >= available.left(),
              qPrintable(QStringLiteral("frame at %1,%2 on a screen at %3,%4")

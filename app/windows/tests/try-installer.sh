@@ -3,16 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer silently into a fresh Wine prefix, starts the installed
 # program on a virtual X server with a window manager, dismisses the introduction, reads
-# 15/6/1990 from the keyboard, copies the reading, leaves by the exit button, and uninstalls.
-# Succeeds when the program showed the reading, ended with status 0, and nothing of it is left
-# in Program Files. Leaves a screenshot of the reading, windows-reading.png, in OUT-DIR.
+# 15/6/1990 from the keyboard, copies the reading, saves its picture, leaves by the exit
+# button, and uninstalls. Succeeds when the program showed and copied the reading, saved the
+# picture in the user's Pictures folder, ended with status 0, and nothing of it is left in
+# Program Files. Leaves a screenshot of the reading, windows-reading.png, in OUT-DIR.
 #   try-installer.sh INSTALLER OUT-DIR
 set -euo pipefail
 installer=$1
 out=$2
 
 scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine links the user's folders (Pictures among them) to the home's: a scratch home too.
+mkdir "$scratch/home"
+export HOME=$scratch/home WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 number=$scratch/display
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
 pids=($!)
@@ -72,6 +75,16 @@ parts=$(printf '%s\n' "$reading" | awk 'BEGIN { RS = ""; } END { print NR }')
 printf '%s\n' "$reading" | grep -q "أنت من برج الجوزاء" || fail "no Gemini paragraph was copied: '$reading'"
 [ "$parts" -eq 5 ] || fail "expected the date and four paragraphs, copied $parts parts: '$reading'"
 echo "the reading of 15/6/1990 shows, and copies as the date and four paragraphs"
+
+# Saved as a picture in the Pictures folder, which the program's message names.
+xdotool key ctrl+s
+picture() { find -L "$WINEPREFIX/drive_c/users" -path '*/Pictures/qelvaran-*-reading-of-15-6-1990.png' 2>/dev/null | head -n 1; }
+wait_for '[ -n "$(picture)" ]' "the saved picture"
+[ "$(identify -format '%m' "$(picture)")" = PNG ] || fail "the saved picture is no PNG"
+sleep 1
+xdotool key Return  # closes the message
+sleep 1
+echo "the picture is saved in Pictures: $(basename "$(picture)")"
 
 # From the year box, the exit button is the third stop on.
 xdotool key Tab Tab Tab space
