@@ -22,6 +22,9 @@ options=(
     # The repacked source has no wintab, which tablet support needs. OpenGL stays: the
     # Windows platform plugin does not compile without it.
     -DFEATURE_tabletevent=OFF
+    # Direct2D is only a second Windows platform plugin, which the program never loads;
+    # DirectWrite, which draws its text, stays.
+    -DFEATURE_direct2d1_1=OFF
 )
 toolchain=$root/cmake/windows/mingw-w64.cmake
 key=$( { echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
