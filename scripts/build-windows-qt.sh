@@ -39,7 +39,7 @@ fi
 work=$cache/work-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
-echo "Building Qt $version for Windows into $prefix (about half an hour on two cores)" >&2
+echo "Building Qt $version for Windows into $prefix (about a quarter of an hour on two cores)" >&2
 start=$(date +%s)
 (
     cd "$work"
