@@ -10,6 +10,18 @@ option(QELVARAN_REQUIRE_ALL_TESTS "Make a tool that a test needs a configure err
 
 set(QELVARAN_SKIP_CODE 77)
 
+# A test that cannot run here for want of NEEDS: a configure error when every test is required,
+# else a test that reports itself skipped and names what it needs.
+#   qelvaran_add_missing_test(NAME NEEDS)
+function(qelvaran_add_missing_test name needs)
+    if(QELVARAN_REQUIRE_ALL_TESTS)
+        message(FATAL_ERROR "${name} needs ${needs}, which is not installed "
+                            "(QELVARAN_REQUIRE_ALL_TESTS is on)")
+    endif()
+    add_test(NAME ${name} COMMAND sh -c "echo 'skipped: needs ${needs}'; exit ${QELVARAN_SKIP_CODE}")
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE ${QELVARAN_SKIP_CODE})
+endfunction()
+
 #   qelvaran_add_tool_test(NAME name TOOLS tool... COMMAND command... [WORKING_DIRECTORY dir])
 function(qelvaran_add_tool_test)
     cmake_parse_arguments(TEST "" "NAME;WORKING_DIRECTORY" "TOOLS;COMMAND" ${ARGN})
@@ -21,15 +33,12 @@ function(qelvaran_add_tool_test)
             list(APPEND missing ${tool})
         endif()
     endforeach()
-    if(missing AND QELVARAN_REQUIRE_ALL_TESTS)
-        message(FATAL_ERROR "${TEST_NAME} needs ${missing}, which is not installed "
-                            "(QELVARAN_REQUIRE_ALL_TESTS is on)")
-    endif()
     if(missing)
         string(REPLACE ";" ", " missing "${missing}")
-        add_test(NAME ${TEST_NAME}
-                 COMMAND sh -c "echo 'skipped: needs ${missing}'; exit ${QELVARAN_SKIP_CODE}")
-    elseif(TEST_WORKING_DIRECTORY)
+        qelvaran_add_missing_test(${TEST_NAME} "${missing}")
+        return()
+    endif()
+    if(TEST_WORKING_DIRECTORY)
         add_test(NAME ${TEST_NAME} COMMAND ${TEST_COMMAND}
                  WORKING_DIRECTORY ${TEST_WORKING_DIRECTORY})
     else()
