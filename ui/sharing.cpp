@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -79,7 +80,7 @@ bool isTaken(const QString& path) {
 }
 
 // Why a file could not be written, in Arabic, followed by the system's own words.
-QString writeFailure(const QFileDevice& file) {
+QString writeFailure(const PictureFile& file) {
     QString why;
     switch (file.error()) {
         case QFileDevice::PermissionsError:
@@ -96,6 +97,20 @@ QString writeFailure(const QFileDevice& file) {
                ? why
                : why + QStringLiteral(" (") + file.errorString() + QLatin1Char(')');
 }
+
+class SaveFilePicture : public PictureFile {
+  public:
+    explicit SaveFilePicture(const QString& path) : m_file(path) {}
+
+    bool open() override { return m_file.open(QIODevice::WriteOnly); }
+    QIODevice& device() override { return m_file; }
+    bool commit() override { return m_file.commit(); }
+    QFileDevice::FileError error() const override { return m_file.error(); }
+    QString errorString() const override { return m_file.errorString(); }
+
+  private:
+    QSaveFile m_file;
+};
 
 // The folders of `path` that do not exist yet, deepest first.
 QStringList missingFolders(const QString& path) {
@@ -127,7 +142,8 @@ QString picturesFolder() {
     return folder;
 }
 
-SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QString& name) {
+SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QString& name,
+                         const MakePictureFile& makeFile) {
     if (folder.isEmpty()) {
         return {false, name, QStringLiteral("لا يُعرف مجلد الصور")};
     }
@@ -147,15 +163,19 @@ SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QS
     for (int copy = 2; isTaken(path); ++copy) {
         path = dir.filePath(QStringLiteral("%1-%2.png").arg(stem).arg(copy));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failed(path, writeFailure(file));
+    const std::unique_ptr<PictureFile> file =
+        makeFile ? makeFile(path) : std::make_unique<SaveFilePicture>(path);
+    if (!file->open()) {
+        return failed(path, writeFailure(*file));
     }
-    if (!picture.save(&file, "PNG")) {
-        return failed(path, QStringLiteral("تعذّر ترميز الصورة"));
+    if (!picture.save(&file->device(), "PNG")) {
+        // A write refused by the disk fails the encoder too: the file's error tells which.
+        return failed(path, file->error() != QFileDevice::NoError
+                                ? writeFailure(*file)
+                                : QStringLiteral("تعذّر ترميز الصورة"));
     }
-    if (!file.commit()) {
-        return failed(path, writeFailure(file));
+    if (!file->commit()) {
+        return failed(path, writeFailure(*file));
     }
     return {true, path, {}};
 }

@@ -4,16 +4,19 @@
 #pragma once
 
 #include <QDate>
+#include <QFileDevice>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/output_slot.h"
 #include "core/reading.h"
 
 class QAction;
+class QIODevice;
 class QWidget;
 
 // A reading passed on whole: as text for the clipboard, or as a picture of the window.
@@ -38,11 +41,35 @@ struct SavedPicture {
 // Pictures in the home folder; nothing when there is no home folder.
 QString picturesFolder();
 
+// The file a picture is written into. The program's writes through a QSaveFile; a test gives
+// one that fails where a disk can.
+class PictureFile {
+  public:
+    PictureFile() = default;
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+    PictureFile(PictureFile&&) = delete;
+    PictureFile& operator=(PictureFile&&) = delete;
+    virtual ~PictureFile() = default;
+
+    virtual bool open() = 0;
+    // Where the picture is written, once open.
+    virtual QIODevice& device() = 0;
+    // Puts the file in its place whole; without a commit, nothing of it remains.
+    virtual bool commit() = 0;
+    // Why the last step failed.
+    virtual QFileDevice::FileError error() const = 0;
+    virtual QString errorString() const = 0;
+};
+using MakePictureFile = std::function<std::unique_ptr<PictureFile>(const QString& path)>;
+
 // Saves the picture into `folder`, made if missing, under `name`, or under the name with
 // "-2", "-3", ... added before ".png" when anything, a dangling link included, has that
 // name: nothing is overwritten and nothing is written through a link. The file appears whole
-// or not at all, and a failed save removes the folders it made.
-SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QString& name);
+// or not at all, and a failed save removes the folders it made. The file is `makeFile`'s, by
+// default one written through a QSaveFile.
+SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QString& name,
+                         const MakePictureFile& makeFile = {});
 
 // The area as a picture of the reading: without the caret and the selections, which are
 // the moment's and not the reading's.

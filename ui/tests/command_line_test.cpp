@@ -17,6 +17,8 @@ class CommandLineTest : public QObject {
     void readsTheCommandLine();
     void withoutADisplayTheProgramSaysSoAndEnds_data();
     void withoutADisplayTheProgramSaysSoAndEnds();
+    void anUnreachableSessionIsNamedByEverySetting_data();
+    void anUnreachableSessionIsNamedByEverySetting();
 };
 
 namespace {
@@ -97,12 +99,14 @@ void CommandLineTest::readsTheCommandLine() {
         QCOMPARE(written, qelvaran::ui::usageText());
         QVERIFY(written.contains(QLatin1String("--version")));
     } else if (out.startsWith(QLatin1String("qelvaran "))) {
-        // The version, then the copyright, the licence and the warranty, as GNU's are.
-        const QStringList lines = written.split(QLatin1Char('\n'));
-        QCOMPARE(lines.first() + QLatin1Char('\n'), out);
-        QVERIFY(lines.at(1).startsWith(QLatin1String("Copyright (C) 2026")));
-        QVERIFY(lines.at(2).startsWith(QLatin1String("License GPLv3+")));
-        QVERIFY(written.contains(QLatin1String("NO WARRANTY")));
+        // The version, then the copyright, the licence, the freedoms and the warranty, as
+        // GNU's are.
+        QCOMPARE(written,
+                 out + QStringLiteral("Copyright (C) 2026 Qelvaran developers.\n"
+                                      "License GPLv3+: GNU GPL version 3 or later.\n"
+                                      "This is free software: you are free to change and "
+                                      "redistribute it.\n"
+                                      "There is NO WARRANTY, to the extent permitted by law.\n"));
     } else {
         QCOMPARE(written, out);
     }
@@ -151,6 +155,34 @@ void CommandLineTest::withoutADisplayTheProgramSaysSoAndEnds() {
         QVERIFY(errors.isEmpty());
     }
     QVERIFY(written.isEmpty());
+}
+
+void CommandLineTest::anUnreachableSessionIsNamedByEverySetting_data() {
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QString>("named");
+    // clang-format off
+    QTest::newRow("an X display")       << QByteArray(":9999") << QByteArray()          << QByteArray()    << "DISPLAY=:9999";
+    QTest::newRow("Wayland and X")      << QByteArray(":9999") << QByteArray("wayland-9") << QByteArray()  << "WAYLAND_DISPLAY=wayland-9, DISPLAY=:9999";
+    QTest::newRow("all three")          << QByteArray(":9")    << QByteArray("wayland-9") << QByteArray("xcb") << "QT_QPA_PLATFORM=xcb, WAYLAND_DISPLAY=wayland-9, DISPLAY=:9";
+    QTest::newRow("an empty one is none") << QByteArray("")    << QByteArray("wayland-9") << QByteArray()  << "WAYLAND_DISPLAY=wayland-9";
+    // clang-format on
+}
+
+// The line of a session that could not be opened names each setting that chose it, apart.
+void CommandLineTest::anUnreachableSessionIsNamedByEverySetting() {
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, platform);
+    QFETCH(QString, named);
+    ScopedEnvironment environment;
+    environment.set("DISPLAY", display);
+    environment.set("WAYLAND_DISPLAY", waylandDisplay);
+    environment.set("QT_QPA_PLATFORM", platform);
+    QCOMPARE(qelvaran::ui::unreachableDisplayText(),
+             QStringLiteral("qelvaran: cannot open the graphical session (") + named +
+                 QStringLiteral(") / تعذر فتح الجلسة الرسومية\n"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +39,8 @@ class SharingTest : public QObject {
     void withoutAHomeNothingIsWritten();
     void aFailedWriteSaysWhy();
     void aFailedEncodeLeavesNoFileAndNoFolder();
+    void aFailingDiskIsNamedAndLeavesNothing_data();
+    void aFailingDiskIsNamedAndLeavesNothing();
     void shortcutsWorkFromTheBoxes();
     void savedPictureShowsNeitherCaretNorSelection();
 };
@@ -119,6 +122,63 @@ int pixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
     }
     return count;
 }
+
+enum class Step { Open, Write, Commit };
+
+// A device that takes nothing, as a full disk takes nothing.
+class RefusingDevice : public QIODevice {
+  public:
+    RefusingDevice() { open(QIODevice::WriteOnly); }
+
+  protected:
+    qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
+    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
+};
+
+// A picture file on a real disk whose one step fails as the disk would fail it, with the
+// system's error and its words; the steps before it succeed for real.
+class FailingPictureFile : public qelvaran::ui::PictureFile {
+  public:
+    FailingPictureFile(const QString& path, Step failing, QFileDevice::FileError error,
+                       QString words)
+        : m_file(path), m_failing(failing), m_failure(error), m_words(std::move(words)) {}
+
+    bool open() override {
+        return m_failing == Step::Open ? fail() : m_file.open(QIODevice::WriteOnly);
+    }
+    QIODevice& device() override {
+        if (m_failing == Step::Write) {
+            m_error = m_failure;
+            return m_refusing;
+        }
+        return m_file;
+    }
+    bool commit() override {
+        if (m_failing == Step::Commit) {
+            m_file.cancelWriting();  // the real file is then not put in place either
+            m_file.commit();
+            return fail();
+        }
+        return m_file.commit();
+    }
+    QFileDevice::FileError error() const override { return m_error; }
+    QString errorString() const override {
+        return m_error == QFileDevice::NoError ? QString() : m_words;
+    }
+
+  private:
+    bool fail() {
+        m_error = m_failure;
+        return false;
+    }
+
+    QSaveFile m_file;
+    RefusingDevice m_refusing;
+    Step m_failing;
+    QFileDevice::FileError m_failure;
+    QString m_words;
+    QFileDevice::FileError m_error = QFileDevice::NoError;
+};
 
 }  // namespace
 
@@ -410,6 +470,40 @@ void SharingTest::aFailedEncodeLeavesNoFileAndNoFolder() {
         QPixmap(), home.pictures() + QStringLiteral("/new/deeper"), todaysName());
     QVERIFY(!result.saved);
     QVERIFY(!result.reason.isEmpty());
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void SharingTest::aFailingDiskIsNamedAndLeavesNothing_data() {
+    QTest::addColumn<Step>("failing");
+    QTest::addColumn<QFileDevice::FileError>("error");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("reason");
+    // clang-format off
+    QTest::newRow("open, no permission")   << Step::Open   << QFileDevice::PermissionsError << "Permission denied"       << "لا إذن بالكتابة فى هذا المجلد (Permission denied)";
+    QTest::newRow("write, disk full")      << Step::Write  << QFileDevice::ResourceError    << "No space left on device" << "لا مساحة كافية لها على القرص (No space left on device)";
+    QTest::newRow("commit, disk full")     << Step::Commit << QFileDevice::ResourceError    << "No space left on device" << "لا مساحة كافية لها على القرص (No space left on device)";
+    QTest::newRow("commit, other failure") << Step::Commit << QFileDevice::RenameError      << "Input/output error"      << "تعذّرت كتابة الملف (Input/output error)";
+    // clang-format on
+}
+
+// A write that the disk refuses at any step is not called saved: the reason names what the
+// system said, and neither the file nor the folders made for it remain.
+void SharingTest::aFailingDiskIsNamedAndLeavesNothing() {
+    QFETCH(Step, failing);
+    QFETCH(QFileDevice::FileError, error);
+    QFETCH(QString, words);
+    QFETCH(QString, reason);
+    const TemporaryHome home;
+    const QString folder = home.pictures() + QStringLiteral("/new");
+    QPixmap picture(64, 64);
+    picture.fill(Qt::darkYellow);
+    const qelvaran::ui::SavedPicture result =
+        qelvaran::ui::savePicture(picture, folder, todaysName(), [&](const QString& path) {
+            return std::make_unique<FailingPictureFile>(path, failing, error, words);
+        });
+    QVERIFY(!result.saved);
+    QCOMPARE(result.path, folder + QLatin1Char('/') + todaysName());
+    QCOMPARE(result.reason, reason);
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
