@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <vector>
 
 #include "ui/layout.h"
 #include "ui/message_box.h"
@@ -26,12 +28,16 @@ class AccessibilityTest : public QObject {
     void paragraphsAreTextsNamedByTheirParagraph();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens_data();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens();
+    void aRefusalLeavesTheFocusInTheBox_data();
+    void aRefusalLeavesTheFocusInTheBox();
     void refusalsAreAnnouncedAtOnce_data();
     void refusalsAreAnnouncedAtOnce();
     void copyingIsConfirmed();
     void f10OpensTheMenuBarWithItsFirstItemActive();
     void keyboardContextMenusOfferTheReading_data();
     void keyboardContextMenusOfferTheReading();
+    void shiftF10OpensTheMenuAtTheCaret_data();
+    void shiftF10OpensTheMenuAtTheCaret();
     void focusIsVisible();
     void pathsAreSpokenAsNameAndFolder();
 };
@@ -70,6 +76,29 @@ int pixelsOf(const QImage& image, const QColor& colour) {
     return count;
 }
 
+// The caret's middle in a box, the middle of anything else.
+QPoint menuPointOf(QWidget* widget) {
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    }
+    return widget->rect().center();
+}
+
+// Records where each context menu of the watched widget was asked for, and opens none.
+class MenuRequests : public QObject {
+  public:
+    std::vector<QPoint> points;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::ContextMenu) {
+            points.push_back(static_cast<QContextMenuEvent*>(event)->pos());
+            return true;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 // Each box is named by the caption under it, which labels it, and described by the form it
@@ -98,6 +127,8 @@ void AccessibilityTest::boxesAreNamedByTheirCaptions() {
         const auto labels = box->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->object(), window.label(expected.caption));
+        // The caption itself is read as the text it shows.
+        QCOMPARE(labels.first().first->text(QAccessible::Name), expected.name);
     }
 }
 
@@ -106,18 +137,34 @@ void AccessibilityTest::boxesAreNamedByTheirCaptions() {
 void AccessibilityTest::paragraphsAreTextsNamedByTheirParagraph() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
+    struct Shown {
+        const char* label;
+        const char* key;
+        const char* caption;
+    };
+    // 15/6/1990: all four; 9/9/1998: the day's number is the date's, and Label7 is blank.
+    const Shown fourShown[] = {{"Label4", "الجوزاء", "صفات البرج"},
+                               {"Label6", "4", "صفات رقم تاريخ الميلاد"},
+                               {"Label5", "الجمعة", "صفات يوم الأسبوع"},
+                               {"Label7", "6", "صفات رقم يوم الميلاد"}};
+    const Shown threeShown[] = {{"Label4", "العذراء", "صفات البرج"},
+                                {"Label6", "9", "صفات رقم تاريخ الميلاد"},
+                                {"Label5", "الاربعاء", "صفات يوم الأسبوع"}};
+    const auto expectParagraphs = [&window](const auto& shown) {
+        for (const Shown& expected : shown) {
+            QAccessibleInterface* paragraph = accessibleOf(window.label(expected.label));
+            QCOMPARE(paragraph->role(), QAccessible::StaticText);
+            QCOMPARE(paragraph->text(QAccessible::Name), paragraphOf(expected.key).trimmed());
+            QCOMPARE(paragraph->text(QAccessible::Description),
+                     QString::fromUtf8(expected.caption));
+            QVERIFY(paragraph->state().focusable);
+            QVERIFY(paragraph->state().readOnly);
+        }
+    };
+    window.read("15", "6", "1990");
+    expectParagraphs(fourShown);
     window.read("9", "9", "1998");
-    const std::pair<const char*, const char*> shown[] = {
-        {"Label4", "العذراء"}, {"Label6", "9"}, {"Label5", "الاربعاء"}};
-    const char* captions[] = {"صفات البرج", "صفات رقم تاريخ الميلاد", "صفات يوم الأسبوع"};
-    for (std::size_t i = 0; i < std::size(shown); ++i) {
-        QAccessibleInterface* paragraph = accessibleOf(window.label(shown[i].first));
-        QCOMPARE(paragraph->role(), QAccessible::StaticText);
-        QCOMPARE(paragraph->text(QAccessible::Name), paragraphOf(shown[i].second).trimmed());
-        QCOMPARE(paragraph->text(QAccessible::Description), QString::fromUtf8(captions[i]));
-        QVERIFY(paragraph->state().focusable);
-        QVERIFY(paragraph->state().readOnly);
-    }
+    expectParagraphs(threeShown);
     QCOMPARE(window.label("Label7")->content(), QStringLiteral("     "));
     QAccessibleInterface* blank = accessibleOf(window.label("Label7"));
     QCOMPARE(blank->text(QAccessible::Name), QString());
@@ -160,6 +207,28 @@ void AccessibilityTest::readingTakesTheFocusOnlyWhenAssistiveTechnologyListens()
         QCOMPARE(focusName(), QString::fromLatin1(next));
     }
     QCOMPARE(window.label("Label4")->content(), paragraphOf("الجوزاء"));  // still shown
+}
+
+void AccessibilityTest::aRefusalLeavesTheFocusInTheBox_data() {
+    QTest::addColumn<QStringList>("date");
+    QTest::newRow("the error display") << QStringList{"15", "13", "1990"};
+    QTest::newRow("a box at fault") << QStringList{"31", "4", "1990"};
+}
+
+// With assistive technology listening, a refusal is announced and the focus stays in the box
+// where Enter was pressed: the error display is no reading to be taken to.
+void AccessibilityTest::aRefusalLeavesTheFocusInTheBox() {
+    QFETCH(QStringList, date);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.form->setAssistiveTechnologyCheck([] { return true; });
+    window.type(date[0], date[1], date[2]);
+    window.entry("Text3")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.entry("Text3"), Qt::Key_Return);
+    QTRY_VERIFY(!announced(window).isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(focusName(), QStringLiteral("Text3"));
 }
 
 void AccessibilityTest::refusalsAreAnnouncedAtOnce_data() {
@@ -242,8 +311,9 @@ void AccessibilityTest::keyboardContextMenusOfferTheReading() {
     if (shiftF10) {
         QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
     } else {
-        const QPoint middle = focus->rect().center();
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, focus->mapToGlobal(middle));
+        // Where the Menu key opens it: at the caret in a box, in the middle elsewhere.
+        const QPoint at = menuPointOf(focus);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
         QCoreApplication::sendEvent(focus, &menuKey);
     }
     QMenu* menu = nullptr;
@@ -264,6 +334,40 @@ void AccessibilityTest::keyboardContextMenusOfferTheReading() {
     menu->close();
 }
 
+void AccessibilityTest::shiftF10OpensTheMenuAtTheCaret_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("caretAtStart");
+    QTest::newRow("a box, caret after the text") << "Text3" << false;
+    QTest::newRow("a box, caret before the text") << "Text3" << true;
+    QTest::newRow("a button: its middle") << "Command1" << false;
+}
+
+// Shift+F10 asks for the focused control's menu where the Menu key would: at the caret in a box,
+// so that it opens beside what is being typed.
+void AccessibilityTest::shiftF10OpensTheMenuAtTheCaret() {
+    QFETCH(QString, control);
+    QFETCH(bool, caretAtStart);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.type("15", "6", "1990");
+    auto* focus = window.form->findChild<QWidget*>(control);
+    focus->setFocus(Qt::TabFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+        box->setCursorPosition(caretAtStart ? 0 : box->text().size());
+    }
+    MenuRequests requests;
+    focus->installEventFilter(&requests);
+    QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+    focus->removeEventFilter(&requests);
+    QCOMPARE(requests.points.size(), std::size_t{1});
+    const QPoint expected = menuPointOf(focus);
+    QCOMPARE(requests.points.front(), expected);
+    if (control.startsWith(QLatin1String("Text"))) {
+        QVERIFY(expected != focus->rect().center());
+    }
+}
+
 // The focused box and button carry a frame in the captions' orange; without the focus, none.
 void AccessibilityTest::focusIsVisible() {
     StartedWindow window;
@@ -278,6 +382,21 @@ void AccessibilityTest::focusIsVisible() {
     traits->setFocus(Qt::TabFocusReason);
     QVERIFY(pixelsOf(traits->grab().toImage(), orange) > traits->width());
     QVERIFY(day->grab().toImage().pixelColor(1, day->height() / 2) != orange);
+
+    // A paragraph reached by Tab is framed inside its own edges, where the frame shows.
+    window.read("15", "6", "1990");
+    qelvaran::ui::FittingLabel* paragraph = window.label("Label4");
+    const auto framed = [paragraph, &orange] {
+        const QImage image = paragraph->grab().toImage();
+        const int middle = image.height() / 2;
+        return image.pixelColor(0, middle) == orange &&
+               image.pixelColor(image.width() - 1, middle) == orange &&
+               image.pixelColor(image.width() / 2, 0) == orange;
+    };
+    QVERIFY(!framed());
+    paragraph->setFocus(Qt::TabFocusReason);
+    QVERIFY(paragraph->hasFocus());
+    QVERIFY(framed());
 }
 
 // The save message lays its path out between isolates for the eye; the ear hears the file's
