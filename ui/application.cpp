@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -34,12 +35,18 @@ void installArabicTranslation(QCoreApplication& application) {
     delete translator;
 }
 
+QStringList& carriedFamilies() {
+    static QStringList families;
+    return families;
+}
+
 // The fonts the program carries, where the system may lack an Arabic face (the Windows
 // build carries some; the Linux build none).
 void addCarriedFonts() {
     const QDir fonts(QStringLiteral(":/qelvaran/fonts"));
     for (const QString& name : fonts.entryList(QDir::Files)) {
-        QFontDatabase::addApplicationFont(fonts.filePath(name));
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
+        carriedFamilies() << QFontDatabase::applicationFontFamilies(id);
     }
 }
 
@@ -76,6 +83,10 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
     }
     heldMessages().clear();
     return application;
+}
+
+QStringList carriedFontFamilies() {
+    return carriedFamilies();
 }
 
 void avoidSessionBusAutolaunch() {

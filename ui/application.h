@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 class QApplication;
@@ -19,7 +20,10 @@ void avoidSessionBusAutolaunch();
 // are passed on only when it succeeds.
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
-// Style, reading direction, names and translation of the whole program.
+// Style, reading direction, names, carried fonts and translation of the whole program.
 void prepareApplication(QApplication& application);
+
+// The families of the fonts the program carries, as added by prepareApplication.
+QStringList carriedFontFamilies();
 
 }  // namespace qelvaran::ui

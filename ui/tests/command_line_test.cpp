@@ -120,7 +120,11 @@ void CommandLineTest::withoutADisplayTheProgramSaysSoAndEnds_data() {
     QTest::addColumn<QByteArray>("platform");
     QTest::addColumn<int>("exitCode");
     // Where the system draws (Windows), no display is needed and the program runs.
-    const int noDisplay = qelvaran::ui::needsDisplayServer() ? 1 : -1;
+#ifdef Q_OS_WIN
+    const int noDisplay = -1;
+#else
+    const int noDisplay = 1;
+#endif
     // clang-format off
     QTest::newRow("no display")           << QByteArray()        << QByteArray()         << QByteArray()           << noDisplay;
     QTest::newRow("empty display")        << QByteArray("")      << QByteArray()         << QByteArray()           << noDisplay;

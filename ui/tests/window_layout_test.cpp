@@ -5,10 +5,13 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/application.h"
 #include "ui/message_box.h"
 #include "window_support.h"
 
@@ -25,6 +28,7 @@ class WindowLayoutTest : public QObject {
     void controlsHaveTheirNamesPlacesAndTexts_data();
     void controlsHaveTheirNamesPlacesAndTexts();
     void controlsHaveTheirColoursAndFonts();
+    void qtsOwnTextsAreArabic();
     void entryBoxesLimitTheirLength_data();
     void entryBoxesLimitTheirLength();
     void entryBoxesStartEmptyWithPlaceholders();
@@ -151,6 +155,23 @@ void WindowLayoutTest::controlsHaveTheirColoursAndFonts() {
     const QPalette client = window.form->centralWidget()->palette();
     QCOMPARE(client.color(QPalette::Window), QColor(0, 0, 0));
     QCOMPARE(client.color(QPalette::WindowText), QColor(224, 224, 224));
+}
+
+// Qt's own texts are Arabic: the system's translation on Linux, the carried one on Windows,
+// where the carried faces are also added, since Windows may have no Arabic face of the design.
+void WindowLayoutTest::qtsOwnTextsAreArabic() {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("حسنًا"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("ألغِ"));
+#ifdef Q_OS_WIN
+    const QStringList carried{"Noto Naskh Arabic UI", "Noto Sans Arabic UI"};
+#else
+    const QStringList carried;
+#endif
+    QStringList added = qelvaran::ui::carriedFontFamilies();
+    added.sort();
+    QCOMPARE(added, carried);
 }
 
 void WindowLayoutTest::entryBoxesLimitTheirLength_data() {
