@@ -8,6 +8,8 @@
 #   try-installed.sh PROGRAM
 set -euo pipefail
 program=$1
+# Whatever ends the script early says where and what.
+trap 'echo "try-installed: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # Xvfb picks a free display and tells its number, so that tests can run side by side.
 number=$(mktemp)
@@ -53,11 +55,18 @@ app=
 echo "the program ended with status $status"
 # An autolaunched bus leaves its address in the home folder, and its launcher keeps watching
 # the display.
-launchers=$({ pgrep -x dbus-launch || true; } | while read -r pid; do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
-done | wc -l)
-if [ -e "$home/.dbus" ] || [ "$launchers" -ne 0 ]; then
-    echo "try-installed: the program started a session bus, which outlives it" >&2
+# Only a launcher that watches this test's own display counts; another build's or another
+# session's is none of its business.
+launchers=()
+for pid in $(pgrep -x dbus-launch || true); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
+        launchers+=("$pid")
+    fi
+done
+if [ -e "$home/.dbus" ] || [ "${#launchers[@]}" -ne 0 ]; then
+    echo "try-installed: the program started a session bus, which outlives it" \
+         "(${home}/.dbus: $([ -e "$home/.dbus" ] && echo present || echo absent);" \
+         "dbus-launch watching $DISPLAY: ${launchers[*]:-none})" >&2
     exit 1
 fi
 exit "$status"

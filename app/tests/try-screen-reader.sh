@@ -5,15 +5,31 @@
 # reader speaks: Orca on a virtual X server with openbox, speaking through speech-dispatcher
 # into a file. Each step waits for its words.
 #   try-screen-reader.sh PROGRAM
+# It ends only what it started, by its id. Orca ends every other Orca of the same user when
+# asked to replace them, and refuses to start beside one otherwise: where the script may give
+# its Orca a process namespace of its own (as root), it runs there, out of sight of any other;
+# elsewhere, beside another user's Orca the walk is skipped, saying why.
 set -euo pipefail
 program=$(realpath "$1")
+skip=77
+
+own_orca=()
+if unshare --pid --fork --kill-child --mount-proc true 2>/dev/null; then
+    own_orca=(unshare --pid --fork --kill-child --mount-proc)
+elif others=$(pgrep -u "$(id -u)" -x orca); then
+    echo "try-screen-reader: skipped: Orca already runs for this user (process $(echo $others))," \
+         "and this walk never replaces a screen reader it did not start"
+    exit "$skip"
+fi
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 pids=()
 cleanup() {
     kill "${pids[@]}" 2>/dev/null || true
-    pkill -f "speech-dispatcher.*$runtime" 2>/dev/null || true
+    if [ -s "$runtime/speechd.pid" ]; then
+        kill "$(cat "$runtime/speechd.pid")" 2>/dev/null || true
+    fi
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -42,31 +58,43 @@ AddVoice "ar" "MALE1" "ar"
 AddVoice "en" "MALE1" "en"
 CONF
 
-display=":$((100 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb takes a free display and tells its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+if ! [ -s "$runtime/display" ]; then
+    echo "try-screen-reader: Xvfb told no display within 10 s" >&2
+    exit 1
+fi
+export DISPLAY=":$(cat "$runtime/display")"
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 pids+=("${bus##*$'\n'}")
 openbox >/dev/null 2>&1 &
 pids+=($!)
-speech-dispatcher -d -C "$runtime/speech" -S "$runtime/speechd.sock" -t 0
+speech-dispatcher -d -C "$runtime/speech" -S "$runtime/speechd.sock" -P "$runtime/speechd.pid" \
+    -t 0
 export SPEECHD_ADDRESS=unix_socket:$runtime/speechd.sock
-orca --replace --debug-file "$runtime/orca.log" >"$runtime/orca.out" 2>&1 &
-pids+=($!)
+"${own_orca[@]}" orca --debug-file "$runtime/orca.log" >"$runtime/orca.out" 2>&1 &
+orca=$!
+pids+=("$orca")
 
-# Waits until the words have been spoken since the last step, or fails.
+# Waits until the words have been spoken since the last step, or fails. The bound is generous:
+# on a busy machine Orca takes its time, and the words end the wait as soon as they come.
 from=0
 hear() {
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         if tail -n +$((from + 1)) "$spoken" | grep -qF -- "$1"; then
             return 0
         fi
+        if ! kill -0 "$orca" 2>/dev/null; then
+            echo "try-screen-reader: Orca ended before «$1» was heard:" >&2
+            tail -n 20 "$runtime/orca.out" >&2
+            exit 1
+        fi
         sleep 0.1
     done
-    echo "try-screen-reader: never heard «$1»; heard since the last step:" >&2
+    echo "try-screen-reader: never heard «$1» within 60 s; heard since the last step:" >&2
     tail -n +$((from + 1)) "$spoken" >&2
     exit 1
 }
@@ -85,6 +113,7 @@ type_in() {
     sleep 0.2
 }
 
+# Orca says this once it is ready for the program.
 hear "Screen reader on"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$runtime/program.log" 2>&1 &
 app=$!
