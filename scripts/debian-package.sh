@@ -13,9 +13,10 @@ if [ "${2:-}" = --no-check ]; then
     export DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
 fi
 
-tarball=$("$root/scripts/make-dist.sh" "$out/dist")
-version=$(dpkg-parsechangelog -l "$root/packaging/debian/changelog" -S Version)
-upstream=${version%-*}
+# The packages are built from the tarball of HEAD: make-dist.sh says so when the tree differs.
+tarball=$("$root/scripts/make-dist.sh" "$out/dist" --dirty-ok)
+upstream=$("$root/scripts/version.sh")
+released=$(dpkg-parsechangelog -l "$root/packaging/debian/changelog" -S Version)
 work=$out/work
 rm -rf "$work" "$out"/*.deb "$out"/*.dsc "$out"/*.debian.tar.xz "$out"/*.orig.tar.xz
 mkdir -p "$work"
@@ -24,6 +25,17 @@ tar -xf "$tarball" -C "$work"
 tree=$work/qelvaran-$upstream
 [ -d "$tree" ] || { echo "debian-package: the tarball is not qelvaran-$upstream" >&2; exit 1; }
 cp -r "$tree/packaging/debian" "$tree/debian"
+# A commit that is not the release is packaged under its own version, dated by the commit, so
+# that its packages are told apart from the release's and still built reproducibly.
+if [ "$upstream-1" != "$released" ]; then
+    date=$(git -C "$root" log -1 --format=%cD HEAD)
+    { printf 'qelvaran (%s-1) unstable; urgency=medium\n\n' "$upstream"
+      printf '  * Built from commit %s, after release %s.\n\n' \
+          "$(git -C "$root" rev-parse --short=7 HEAD)" "${released%-*}"
+      printf ' -- Qelvaran developers <developers@qelvaran.org>  %s\n\n' "$date"
+      cat "$tree/debian/changelog"; } >"$tree/debian/changelog.new"
+    mv "$tree/debian/changelog.new" "$tree/debian/changelog"
+fi
 
 (cd "$work" && dpkg-source --build "qelvaran-$upstream")
 (cd "$tree" && dpkg-buildpackage -us -uc -b "-j${JOBS:-2}")

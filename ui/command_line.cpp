@@ -7,6 +7,8 @@
 #include <QSysInfo>
 #include <QTextStream>
 
+#include "ui/version.h"
+
 namespace qelvaran::ui {
 namespace {
 

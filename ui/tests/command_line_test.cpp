@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/version.h"
+
 // The command line is read before any window exists, so these tests need no platform.
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -68,8 +70,8 @@ void CommandLineTest::readsTheCommandLine_data() {
     QTest::addColumn<QString>("err");  // the start of what is written there
     // clang-format off
     QTest::newRow("nothing: the program runs")   << QStringList{"qelvaran"}                        << -1 << "" << "";
-    QTest::newRow("--version")                   << QStringList{"qelvaran", "--version"}           << 0 << "qelvaran 1.0.0\n" << "";
-    QTest::newRow("-v")                          << QStringList{"qelvaran", "-v"}                  << 0 << "qelvaran 1.0.0\n" << "";
+    QTest::newRow("--version")                   << QStringList{"qelvaran", "--version"}           << 0 << "qelvaran " QELVARAN_VERSION "\n" << "";
+    QTest::newRow("-v")                          << QStringList{"qelvaran", "-v"}                  << 0 << "qelvaran " QELVARAN_VERSION "\n" << "";
     QTest::newRow("--help")                      << QStringList{"qelvaran", "--help"}              << 0 << "Usage: qelvaran [--help] [--version]\n" << "";
     QTest::newRow("-h")                          << QStringList{"qelvaran", "-h"}                  << 0 << "Usage: qelvaran [--help] [--version]\n" << "";
     QTest::newRow("unknown option")              << QStringList{"qelvaran", "--colour"}            << 2 << "" << "qelvaran: Unknown option 'colour'.";
