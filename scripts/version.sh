@@ -22,7 +22,7 @@ if ! top=$(git -C "$root" rev-parse --show-toplevel 2>/dev/null) ||
     echo "$base"
     exit 0
 fi
-if described=$(git -C "$root" describe --long --abbrev=7 --match "v$base" HEAD 2>/dev/null); then
+if described=$(git -C "$root" describe --tags --long --abbrev=7 --match "v$base" HEAD 2>/dev/null); then
     distance=$(echo "$described" | sed 's/^.*-\([0-9]*\)-g[0-9a-f]*$/\1/')
     if [ "$distance" = 0 ]; then
         echo "$base"
