@@ -5,8 +5,8 @@
 JOBS ?= 2
 FUZZ_SECONDS ?= 120
 
-.PHONY: test run sanitize fuzz bench bench-startup screenshot dist package format format-check tidy \
-	standard-build windows windows-test
+.PHONY: test run sanitize fuzz bench bench-startup screenshot dist package package-test format \
+	format-check tidy standard-build windows windows-test
 
 test:
 	scripts/install-deps.sh build
@@ -72,6 +72,15 @@ dist:
 package:
 	scripts/install-deps.sh build
 	JOBS=$(JOBS) scripts/debian-package.sh build/package
+
+# The packages built as above with their tests, then checked: dependencies and contents,
+# lintian, hardening, the program from the package's own files, and a second build that gives
+# the same bytes. Apart from `make test`, which would otherwise build the program three times.
+package-test:
+	scripts/install-deps.sh build
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset package -j $(JOBS)
 
 # Windows: Qt for Windows built once from Debian's source (kept in ~/.cache/qelvaran), then the
 # program, its installer and zip (build/windows/qelvaran-VERSION-win64.exe and .zip), and the

@@ -5,7 +5,7 @@
 #   install-deps.sh build       compilers, Qt, fonts, test tools (make test, make run)
 #   install-deps.sh ci          build, plus clang's fuzzer runtime, clang-format and clang-tidy,
 #                               and the X libraries of the start-up benchmark, which it checks
-#   install-deps.sh screenshot  build, plus a virtual X server and ImageMagick
+#   install-deps.sh screenshot  build, plus a virtual X server, ImageMagick and zopflipng
 #   install-deps.sh bench       build, plus a virtual X server, a session bus and the X
 #                               extensions the start-up benchmark watches and types with
 #   install-deps.sh windows     build, plus the MinGW-w64 cross compilers, Wine, NSIS, the tools
@@ -18,14 +18,14 @@ build=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
        fonts-dejavu-core
        librsvg2-bin desktop-file-utils appstream dpkg-dev lintian xvfb xauth x11-utils xdotool
        weston qt6-wayland reuse orca speech-dispatcher openbox dbus-daemon dbus-x11 at-spi2-core
-       debhelper devscripts xz-utils procps)
+       debhelper devscripts xz-utils procps man-db)
 # The start-up benchmark watches and types through Xlib's XTest and XDamage extensions.
 bench_x11=(libx11-dev libxtst-dev libxdamage-dev)
 packages=("${build[@]}")
 case "${1:-build}" in
     build) ;;
     ci) packages+=(clang libclang-rt-14-dev clang-format clang-tidy "${bench_x11[@]}") ;;
-    screenshot) packages+=(xvfb xauth x11-utils xdotool imagemagick) ;;
+    screenshot) packages+=(xvfb xauth x11-utils xdotool imagemagick zopfli) ;;
     bench) packages+=(xvfb x11-utils dbus-daemon "${bench_x11[@]}") ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis icoutils
                         xclip imagemagick) ;;

@@ -43,3 +43,7 @@ if [ -n "$menu_output" ]; then
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$menu_output"
     echo "saved $menu_output"
 fi
+# The pictures travel in every tarball: compressed as far as PNG goes, the same to the pixel.
+for picture in "$output" ${menu_output:+"$menu_output"}; do
+    zopflipng -y -m "$picture" "$picture" >/dev/null
+done

@@ -30,14 +30,21 @@ if ! [ -s "$scratch/display" ]; then
 fi
 display=":$(cat "$scratch/display")"
 
-launched=$(env -u DBUS_SESSION_BUS_ADDRESS DISPLAY="$display" \
+# It keeps its address under a home of its own.
+mkdir "$scratch/home"
+launched=$(env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" DISPLAY="$display" \
     dbus-launch --autolaunch="$(cat /etc/machine-id)" --sh-syntax --close-stderr)
 bus=$(echo "$launched" | sed -n 's/^DBUS_SESSION_BUS_PID=\([0-9]*\);$/\1/p')
 strangers+=("$bus")
-for pid in $(pgrep -x dbus-launch || true); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$display"; then
-        strangers+=("$pid")
-    fi
+# The launcher that stays to watch the display may show a moment after the bus.
+for _ in $(seq 50); do
+    for pid in $(pgrep -x dbus-launch || true); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$display"; then
+            strangers+=("$pid")
+        fi
+    done
+    [ "${#strangers[@]}" -eq 2 ] || break
+    sleep 0.1
 done
 if [ "${#strangers[@]}" -ne 3 ]; then
     echo "beside-strangers: expected a bus and its dbus-launch, found: ${strangers[*]:1}" >&2
