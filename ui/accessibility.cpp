@@ -4,9 +4,12 @@
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 
 #include "ui/announcer.h"
+#include "ui/entry_box.h"
 #include "ui/result_labels.h"
+#include "ui/text_pieces.h"
 
 namespace qelvaran::ui {
 namespace {
@@ -45,9 +48,137 @@ class ParagraphInterface : public QAccessibleWidget {
     }
 };
 
+// An entry box's text as a screen reader reads and edits it. Qt's own for a line edit loops
+// for ever when asked for a word or a sentence at the end of the text (Qt 6.4), and reports
+// an attribute run a character, which cuts a value short; this one answers every boundary at
+// every offset in bounded steps, and gives the text one run.
+class EntryBoxInterface : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+  public:
+    explicit EntryBoxInterface(EntryBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? box()->text() : QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value) {
+            replaceText(0, characterCount(), text);
+        } else {
+            QAccessibleWidget::setText(kind, text);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // Text.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) {
+            box()->deselect();
+        }
+    }
+    void setSelection(int /*selectionIndex*/, int startOffset, int endOffset) override {
+        box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        return box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        return piece(pieceBefore(box()->text(), offset, boundary), startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        return piece(pieceAfter(box()->text(), offset, boundary), startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        return piece(pieceAt(box()->text(), offset, boundary), startOffset, endOffset);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    // Measured from the caret, which the box places: the text runs left to right from it.
+    QRect characterRect(int offset) const override {
+        const QString text = box()->text();
+        if (offset < 0 || offset >= text.size()) {
+            return {};
+        }
+        const QFontMetrics metrics(box()->font());
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretX = caret.center().x();
+        const auto advance = [&](int end) { return metrics.horizontalAdvance(text.left(end)); };
+        const int left = caretX + advance(offset) - advance(box()->cursorPosition());
+        const QRect character(left, caret.top(), metrics.horizontalAdvance(text.at(offset)),
+                              caret.height());
+        return QRect(box()->mapToGlobal(character.topLeft()), character.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    // One run over the whole text, with no attribute of its own.
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // Editable text, through the box's own editing, which cleans what comes in.
+    void deleteText(int startOffset, int endOffset) override {
+        box()->setSelection(startOffset, endOffset - startOffset);
+        box()->del();
+    }
+    void insertText(int offset, const QString& text) override {
+        box()->setCursorPosition(offset);
+        box()->insert(text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        box()->setSelection(startOffset, endOffset - startOffset);
+        box()->insert(text);
+    }
+
+  private:
+    EntryBox* box() const { return static_cast<EntryBox*>(widget()); }
+    QString piece(TextPiece piece, int* startOffset, int* endOffset) const {
+        *startOffset = piece.start;
+        *endOffset = piece.end;
+        return text(piece.start, piece.end);
+    }
+};
+
 QAccessibleInterface* programInterfaces(const QString& /*className*/, QObject* object) {
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new AnnouncementInterface(announcer);
+    }
+    if (auto* box = qobject_cast<EntryBox*>(object)) {
+        return new EntryBoxInterface(box);
     }
     if (auto* paragraph = qobject_cast<ParagraphLabel*>(object)) {
         return new ParagraphInterface(paragraph);

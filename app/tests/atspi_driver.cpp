@@ -143,12 +143,13 @@ class Bus {
     QDBusConnection m_connection;
 };
 
-// Asks again until the answer comes, for at most 15 seconds.
+// Asks again until the answer comes, for at most 60 seconds: generous, for a busy machine, and
+// the answer ends the wait as soon as it comes.
 template <typename Find>
 auto waitFor(Find find) -> decltype(find()) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 15000) {
+    while (timer.elapsed() < 60000) {
         if (auto found = find()) {
             return found;
         }

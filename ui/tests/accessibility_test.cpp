@@ -25,6 +25,7 @@ class AccessibilityTest : public QObject {
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }
     void boxesAreNamedByTheirCaptions();
+    void boxesGiveEveryPieceOfTheirText();
     void paragraphsAreTextsNamedByTheirParagraph();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens_data();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens();
@@ -129,6 +130,54 @@ void AccessibilityTest::boxesAreNamedByTheirCaptions() {
         QCOMPARE(labels.first().first->object(), window.label(expected.caption));
         // The caption itself is read as the text it shows.
         QCOMPARE(labels.first().first->text(QAccessible::Name), expected.name);
+    }
+}
+
+// What a screen reader asks of a box while the user reviews it (Ctrl+Left, Home, Ctrl+Right):
+// every boundary at every offset, the end included, answered with a piece of the text; the
+// whole value in one attribute run, so that it is read whole.
+void AccessibilityTest::boxesGiveEveryPieceOfTheirText() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    const QAccessible::TextBoundaryType boundaries[] = {
+        QAccessible::CharBoundary, QAccessible::WordBoundary,      QAccessible::SentenceBoundary,
+        QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+    for (const QString& typed :
+         {QString(), QStringLiteral("6"), QStringLiteral("15"), QStringLiteral("1990")}) {
+        year->clear();
+        typeInto(year, typed);
+        QAccessibleTextInterface* text = accessibleOf(year)->textInterface();
+        QVERIFY(text != nullptr);
+        const int length = static_cast<int>(typed.size());
+        QCOMPARE(text->characterCount(), length);
+        QCOMPARE(accessibleOf(year)->text(QAccessible::Value), typed);
+        for (int offset = 0; offset <= length; ++offset) {
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->attributes(offset, &start, &end), QString());
+            QCOMPARE(std::pair(start, end), std::pair(0, length));
+            for (const QAccessible::TextBoundaryType boundary : boundaries) {
+                const QByteArray where = QStringLiteral("'%1' at %2, boundary %3")
+                                             .arg(typed)
+                                             .arg(offset)
+                                             .arg(boundary)
+                                             .toUtf8();
+                const auto isPieceOfText = [&](const QString& piece) {
+                    return 0 <= start && start <= end && end <= length &&
+                           piece == typed.mid(start, end - start);
+                };
+                QVERIFY2(isPieceOfText(text->textAtOffset(offset, boundary, &start, &end)),
+                         where.constData());
+                if (boundary != QAccessible::CharBoundary && length > 0) {
+                    QCOMPARE(std::pair(start, end), std::pair(0, length));  // one word, one line
+                }
+                QVERIFY2(isPieceOfText(text->textBeforeOffset(offset, boundary, &start, &end)),
+                         where.constData());
+                QVERIFY2(isPieceOfText(text->textAfterOffset(offset, boundary, &start, &end)),
+                         where.constData());
+            }
+        }
     }
 }
 
@@ -354,7 +403,7 @@ void AccessibilityTest::shiftF10OpensTheMenuAtTheCaret() {
     auto* focus = window.form->findChild<QWidget*>(control);
     focus->setFocus(Qt::TabFocusReason);
     if (auto* box = qobject_cast<QLineEdit*>(focus)) {
-        box->setCursorPosition(caretAtStart ? 0 : box->text().size());
+        box->setCursorPosition(caretAtStart ? 0 : static_cast<int>(box->text().size()));
     }
     MenuRequests requests;
     focus->installEventFilter(&requests);
