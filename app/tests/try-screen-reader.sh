@@ -143,7 +143,13 @@ hear "نُسخت الصفات"
 # Back to the boxes: 31/4/1990 is refused with its reason, month 13 with the error display.
 press Tab
 hear "يوم الميلاد"
+hear "15"  # a filled box is read whole
 type_in 31
+# Word review, as a listener checks what was typed: the whole value, and the program answers.
+press ctrl+Left
+hear "31"
+press ctrl+Right
+hear "31"
 press Tab
 hear "شهر الميلاد"
 type_in 4
