@@ -362,18 +362,21 @@ void Form1::Command2_Click() {
         return;
     }
     const ResultLabels::Batch batch(m_results);
-    for (EntryBox* box : {Text1, Text2, Text3}) {
-        box->setText(QString());
-    }
-    m_slots.Label5.assign("");
-    // Moving the focus runs Text1_GotFocus. Should the focus not move now, run the handler all
-    // the same: Text1 may hold it already (a click through assistive technology does not move
-    // it), or the window may not be active, and then the focus only arrives with activation.
+    // The focus moves before the boxes are emptied: a screen reader that heard the day box
+    // change while the focus was still on the button would take the box as focused already,
+    // and never say where the focus went. Moving the focus runs Text1_GotFocus. Should the
+    // focus not move now, run the handler all the same: Text1 may hold it already (a click
+    // through assistive technology does not move it), or the window may not be active, and then
+    // the focus only arrives with activation.
     const bool focusedAlready = Text1->hasFocus();
     Text1->setFocus(Qt::OtherFocusReason);
     if (focusedAlready || !Text1->hasFocus()) {
         Text1_GotFocus();
     }
+    for (EntryBox* box : {Text1, Text2, Text3}) {
+        box->setText(QString());
+    }
+    m_slots.Label5.assign("");
 }
 
 void Form1::Command3_Click() {

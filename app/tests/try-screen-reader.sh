@@ -161,6 +161,12 @@ type_in 13
 press Return
 hear "إحنا هنستهبل"
 
+# «إعادة» empties the boxes and says where the focus went, as after the introduction.
+press Tab Tab Tab
+hear "إعادة"
+press space
+hear "يوم الميلاد"
+
 press F10
 hear "عن"
 press Escape Escape Escape
