@@ -72,10 +72,14 @@ void ResultLabels::show(std::size_t row) {
     const QString text = QString::fromStdString(slot.text());
     ParagraphLabel* label = m_labels[row];
     label->setContent(text, slot.fontSize());
-    // The paragraph as written names the label; a blank label has no name and no place in
-    // the tab order.
+    // The caption, then the paragraph as written, name the label: screen readers read a
+    // name and not a description, and the two number paragraphs begin alike. A blank label
+    // has no name and no place in the tab order.
     const QString paragraph = text.trimmed();
-    label->setAccessibleName(paragraph);
+    label->setAccessibleName(paragraph.isEmpty()
+                                 ? QString()
+                                 : QString::fromUtf8(kResultLabels[row].caption) +
+                                       QStringLiteral(" : ") + paragraph);
     label->setFocusPolicy(paragraph.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 

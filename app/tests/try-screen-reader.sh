@@ -130,12 +130,16 @@ press Tab
 hear "سنة الميلاد"
 type_in 1990
 press Return
+hear "صفات البرج"  # each paragraph is said with its caption
 hear "أنت من برج الجوزاء الهوائى"
 press Tab
+hear "صفات رقم تاريخ الميلاد"
 hear "أنت إنسان حيوى و منطلق"
 press Tab
+hear "صفات يوم الأسبوع"
 hear "أنت من مواليد يوم الجمعة"
 press Tab
+hear "صفات رقم يوم الميلاد"
 hear "أنت إنسان صاحب حاسة سادسة قوية"
 press ctrl+shift+c
 hear "نُسخت الصفات"

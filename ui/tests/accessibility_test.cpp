@@ -181,8 +181,8 @@ void AccessibilityTest::boxesGiveEveryPieceOfTheirText() {
     }
 }
 
-// A paragraph is a read-only text named by the paragraph as written and described by its
-// caption; a blank one has no name and no place in the tab order.
+// A paragraph is a read-only text named by its caption and the paragraph as written, and
+// described by its caption; a blank one has no name and no place in the tab order.
 void AccessibilityTest::paragraphsAreTextsNamedByTheirParagraph() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
@@ -203,7 +203,9 @@ void AccessibilityTest::paragraphsAreTextsNamedByTheirParagraph() {
         for (const Shown& expected : shown) {
             QAccessibleInterface* paragraph = accessibleOf(window.label(expected.label));
             QCOMPARE(paragraph->role(), QAccessible::StaticText);
-            QCOMPARE(paragraph->text(QAccessible::Name), paragraphOf(expected.key).trimmed());
+            QCOMPARE(paragraph->text(QAccessible::Name), QString::fromUtf8(expected.caption) +
+                                                             QStringLiteral(" : ") +
+                                                             paragraphOf(expected.key).trimmed());
             QCOMPARE(paragraph->text(QAccessible::Description),
                      QString::fromUtf8(expected.caption));
             QVERIFY(paragraph->state().focusable);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "texts/catalogue.h"
 #include "ui/application.h"
@@ -336,7 +337,8 @@ void WindowFlowTest::controlsHaveAccessibleNamesAndParagraphs() {
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), name);
     }
     QAccessibleInterface* sign = QAccessible::queryAccessibleInterface(window.label("Label4"));
-    QCOMPARE(sign->text(QAccessible::Name), paragraphOf("الجوزاء").trimmed());
+    QCOMPARE(sign->text(QAccessible::Name),
+             QStringLiteral("صفات البرج : ") + paragraphOf("الجوزاء").trimmed());
     QCOMPARE(sign->text(QAccessible::Description), QStringLiteral("صفات البرج"));
 }
 
@@ -374,7 +376,9 @@ void WindowFlowTest::fittingAheadStaysOutOfTheAccessibilityTree() {
                              qelvaran::numberParagraphs()}) {
         for (const qelvaran::Paragraph& row : table) {
             const QString paragraph = QString::fromUtf8(row.text).trimmed();
-            if (texts.contains(paragraph)) {
+            const bool named = std::ranges::any_of(
+                texts, [&paragraph](const QString& text) { return text.endsWith(paragraph); });
+            if (named) {
                 ++paragraphs;
                 QVERIFY2(shown.contains(paragraph), row.key.data());
             }
