@@ -11,6 +11,9 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
     hide();
+    m_leave.setSingleShot(true);
+    m_leave.setInterval(kStay);
+    connect(&m_leave, &QTimer::timeout, this, &Announcer::leave);
 }
 
 void Announcer::announce(const QString& text) {
@@ -18,6 +21,14 @@ void Announcer::announce(const QString& text) {
     hide();
     m_text = text;
     show();
+    // Once said, it leaves the window, so that a review of the window later does not read it
+    // as a line of its own. A screen reader takes the text when it appears.
+    m_leave.start();
+}
+
+void Announcer::leave() {
+    hide();
+    m_text.clear();
 }
 
 void Announcer::paintEvent(QPaintEvent* /*event*/) {}

@@ -76,10 +76,9 @@ void ResultLabels::show(std::size_t row) {
     // name and not a description, and the two number paragraphs begin alike. A blank label
     // has no name and no place in the tab order.
     const QString paragraph = text.trimmed();
-    label->setAccessibleName(paragraph.isEmpty()
-                                 ? QString()
-                                 : QString::fromUtf8(kResultLabels[row].caption) +
-                                       QStringLiteral(" : ") + paragraph);
+    label->setAccessibleName(paragraph.isEmpty() ? QString()
+                                                 : QString::fromUtf8(kResultLabels[row].caption) +
+                                                       QStringLiteral(" : ") + paragraph);
     label->setFocusPolicy(paragraph.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 

@@ -34,6 +34,7 @@ class AccessibilityTest : public QObject {
     void refusalsAreAnnouncedAtOnce_data();
     void refusalsAreAnnouncedAtOnce();
     void copyingIsConfirmed();
+    void anAnnouncementLeavesNothingBehind();
     void f10OpensTheMenuBarWithItsFirstItemActive();
     void keyboardContextMenusOfferTheReading_data();
     void keyboardContextMenusOfferTheReading();
@@ -319,6 +320,18 @@ void AccessibilityTest::copyingIsConfirmed() {
     QTRY_COMPARE(announced(window), QString());
     window.form->findChild<QAction*>(QStringLiteral("copyReading"))->trigger();
     QCOMPARE(announced(window), QStringLiteral("نُسخت الصفات"));
+}
+
+// Once said, an announcement leaves the window: a later review of the window does not read an
+// old refusal as a line of its own.
+void AccessibilityTest::anAnnouncementLeavesNothingBehind() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("31", "4", "1990");
+    QTRY_VERIFY(announced(window).contains(QStringLiteral("قيمة غير صحيحة")));
+    QTRY_VERIFY_WITH_TIMEOUT(!announcer(window)->isVisible(), 10000);
+    QCOMPARE(accessibleOf(announcer(window))->text(QAccessible::Name), QString());
+    QVERIFY(accessibleOf(announcer(window))->state().invisible);
 }
 
 // F10 opens the menu bar's first menu with its first item active, so that it is spoken.
