@@ -9,14 +9,23 @@
 
 namespace qelvaran::ui {
 
-void popUpContextMenu(QMenu& menu, QContextMenuEvent& event) {
+void popUpContextMenu(QMenu& menu, QContextMenuEvent& event, const QAction* preferred) {
     event.accept();
     menu.popup(event.globalPos());
     if (event.reason() != QContextMenuEvent::Keyboard) {
         return;
     }
+    const auto offered = [](const QAction* action) {
+        return action->isEnabled() && action->isVisible() && !action->isSeparator();
+    };
     for (QAction* action : menu.actions()) {
-        if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+        if (action == preferred && offered(action)) {
+            menu.setActiveAction(action);
+            return;
+        }
+    }
+    for (QAction* action : menu.actions()) {
+        if (offered(action)) {
             menu.setActiveAction(action);
             return;
         }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QAction;
 class QContextMenuEvent;
 class QMenu;
 class QWidget;
@@ -10,8 +11,9 @@ class QWidget;
 namespace qelvaran::ui {
 
 // Opens a context menu where the event asks. Opened from the keyboard (the Menu key or
-// Shift+F10), its first enabled item is active, so that it is shown and spoken at once.
-void popUpContextMenu(QMenu& menu, QContextMenuEvent& event);
+// Shift+F10), an item is active, so that it is shown and spoken at once: `preferred` when it is
+// enabled, else the first enabled item.
+void popUpContextMenu(QMenu& menu, QContextMenuEvent& event, const QAction* preferred = nullptr);
 
 // Opens the context menu of the focused control, as the Menu key does: for Shift+F10, which
 // Qt leaves to the program on X11.

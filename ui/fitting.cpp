@@ -182,7 +182,9 @@ void FittingLabel::contextMenuEvent(QContextMenuEvent* event) {
         menu->addSeparator();
         menu->addActions(m_contextActions);
     }
-    popUpContextMenu(*menu, *event);
+    // From the keyboard, with nothing selected, the paragraph's menu offers the reading first.
+    popUpContextMenu(*menu, *event,
+                     hasSelectedText() ? nullptr : m_contextActions.value(0, nullptr));
 }
 
 QString FittingLabel::fitKey() const {

@@ -357,7 +357,7 @@ void AccessibilityTest::keyboardContextMenusOfferTheReading_data() {
 }
 
 // Wherever the focus is while a reading shows, the keyboard opens a menu that copies and saves
-// it, with the first enabled item active.
+// it, with an item active: the first enabled one, or on a paragraph the copy of the reading.
 void AccessibilityTest::keyboardContextMenusOfferTheReading() {
     QFETCH(QString, control);
     QFETCH(bool, shiftF10);
@@ -394,7 +394,11 @@ void AccessibilityTest::keyboardContextMenusOfferTheReading() {
         }
     }
     QVERIFY(firstEnabled != nullptr);
-    QCOMPARE(menu->activeAction(), firstEnabled);
+    // A paragraph with nothing selected offers the reading first, not Qt's «حدّد الكلّ».
+    QAction* expected = control.startsWith(QLatin1String("Label"))
+                            ? window.form->findChild<QAction*>(QStringLiteral("copyReading"))
+                            : firstEnabled;
+    QCOMPARE(menu->activeAction(), expected);
     menu->close();
 }
 
