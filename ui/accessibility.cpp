@@ -137,7 +137,7 @@ class EntryBoxInterface : public QAccessibleWidget,
         const int left = caretX + advance(offset) - advance(box()->cursorPosition());
         const QRect character(left, caret.top(), metrics.horizontalAdvance(text.at(offset)),
                               caret.height());
-        return QRect(box()->mapToGlobal(character.topLeft()), character.size());
+        return {box()->mapToGlobal(character.topLeft()), character.size()};
     }
     int offsetAtPoint(const QPoint& point) const override {
         return box()->cursorPositionAt(box()->mapFromGlobal(point));
