@@ -8,7 +8,9 @@ set -euo pipefail
 script=$1
 first=$2
 second=$3
-"$script" "$second" --no-check >"$second.log" 2>&1 || { tail -n 40 "$second.log" >&2; exit 1; }
+# From the first build's own tarball, so that a commit made meanwhile changes nothing.
+"$script" "$second" --no-check --from "$(ls "$first"/dist/qelvaran-*.tar.xz)" >"$second.log" 2>&1 ||
+    { tail -n 40 "$second.log" >&2; exit 1; }
 compared=0
 for package in "$first"/*.deb; do
     cmp "$package" "$second/${package##*/}"
