@@ -7,6 +7,8 @@
 # would alone, and all of them must still run after it: a test ends only what it started.
 #   beside-strangers.sh COMMAND [ARGUMENT...]
 set -euo pipefail
+# shellcheck source=app/tests/x-session.sh
+. "$(dirname "$0")/x-session.sh"
 scratch=$(mktemp -d)
 strangers=()
 # Ends the strangers and waits until they are gone, so that a display number taken next does not
@@ -21,14 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 320x240x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-strangers+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-if ! [ -s "$scratch/display" ]; then
-    echo "beside-strangers: Xvfb told no display within 10 s" >&2
-    exit 1
-fi
-display=":$(cat "$scratch/display")"
+start_xvfb "$scratch/display" 320x240x24 || { strangers+=("$XVFB_PID"); exit 1; }
+strangers+=("$XVFB_PID")
+display=$XVFB_DISPLAY
 
 # It keeps its address under a home of its own.
 mkdir "$scratch/home"
@@ -38,14 +35,11 @@ bus=$(echo "$launched" | sed -n 's/^DBUS_SESSION_BUS_PID=\([0-9]*\);$/\1/p')
 strangers+=("$bus")
 # The launcher that stays to watch the display may show a moment after the bus.
 for _ in $(seq 50); do
-    for pid in $(pgrep -x dbus-launch || true); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$display"; then
-            strangers+=("$pid")
-        fi
-    done
-    [ "${#strangers[@]}" -eq 2 ] || break
+    launcher=$(launchers_watching "$display")
+    [ -z "$launcher" ] || break
     sleep 0.1
 done
+[ -z "$launcher" ] || strangers+=($launcher)
 if [ "${#strangers[@]}" -ne 3 ]; then
     echo "beside-strangers: expected a bus and its dbus-launch, found: ${strangers[*]:1}" >&2
     exit 1

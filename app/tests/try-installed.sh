@@ -11,16 +11,18 @@ program=$1
 # Whatever ends the script early says where and what.
 trap 'echo "try-installed: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
-# Xvfb picks a free display and tells its number, so that tests can run side by side.
+# shellcheck source=app/tests/x-session.sh
+. "$(dirname "$0")/x-session.sh"
+
 number=$(mktemp)
 home=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 800x650x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
-server=$!
+server=
 app=
-cleanup() { kill ${app:+"$app"} "$server" 2>/dev/null || true; rm -rf "$number" "$home"; }
+cleanup() { kill ${app:+"$app"} ${server:+"$server"} 2>/dev/null || true; rm -rf "$number" "$home"; }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$number")"
+start_xvfb "$number" 800x650x24 || { server=$XVFB_PID; exit 1; }
+server=$XVFB_PID
+export DISPLAY=$XVFB_DISPLAY
 
 visible() { xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null | wc -l; }
 # A window titled Qelvaran that is not the introduction.
@@ -57,12 +59,7 @@ echo "the program ended with status $status"
 # the display.
 # Only a launcher that watches this test's own display counts; another build's or another
 # session's is none of its business.
-launchers=()
-for pid in $(pgrep -x dbus-launch || true); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
-        launchers+=("$pid")
-    fi
-done
+mapfile -t launchers < <(launchers_watching "$DISPLAY")
 if [ -e "$home/.dbus" ] || [ "${#launchers[@]}" -ne 0 ]; then
     echo "try-installed: the program started a session bus, which outlives it" \
          "(${home}/.dbus: $([ -e "$home/.dbus" ] && echo present || echo absent);" \

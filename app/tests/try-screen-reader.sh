@@ -12,6 +12,8 @@
 set -euo pipefail
 program=$(realpath "$1")
 skip=77
+# shellcheck source=app/tests/x-session.sh
+. "$(dirname "$0")/x-session.sh"
 
 own_orca=()
 if unshare --pid --fork --kill-child --mount-proc true 2>/dev/null; then
@@ -58,15 +60,9 @@ AddVoice "ar" "MALE1" "ar"
 AddVoice "en" "MALE1" "en"
 CONF
 
-# Xvfb takes a free display and tells its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-if ! [ -s "$runtime/display" ]; then
-    echo "try-screen-reader: Xvfb told no display within 10 s" >&2
-    exit 1
-fi
-export DISPLAY=":$(cat "$runtime/display")"
+start_xvfb "$runtime/display" 1024x768x24 || { pids+=("$XVFB_PID"); exit 1; }
+pids+=("$XVFB_PID")
+export DISPLAY=$XVFB_DISPLAY
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 pids+=("${bus##*$'\n'}")

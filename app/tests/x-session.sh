@@ -1,0 +1,28 @@
+# SPDX-FileCopyrightText: 2026 Qelvaran developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the system tests' scripts share about X sessions; sourced, not run.
+
+# start_xvfb NUMBER-FILE SCREEN: starts Xvfb at SCREEN (WIDTHxHEIGHTxDEPTH) on a display it picks
+# free and tells in NUMBER-FILE, so that tests run side by side and never on a display in use.
+# Sets XVFB_PID and XVFB_DISPLAY (":N"); fails, saying so, when no number comes within 10 s.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do [ -s "$1" ] && break; sleep 0.1; done
+    if ! [ -s "$1" ]; then
+        echo "$(basename "$0"): Xvfb told no display within 10 s" >&2
+        return 1
+    fi
+    XVFB_DISPLAY=":$(cat "$1")"
+}
+
+# launchers_watching DISPLAY: the ids of the dbus-launch processes that watch DISPLAY, one a
+# line; another display's launcher is none of the caller's business.
+launchers_watching() {
+    local pid
+    for pid in $(pgrep -x dbus-launch || true); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$1"; then
+            echo "$pid"
+        fi
+    done
+}
