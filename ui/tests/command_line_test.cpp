@@ -28,6 +28,13 @@ namespace {
 // Sets or unsets environment variables for the life of the object.
 class ScopedEnvironment {
   public:
+    // The three settings that choose the graphical session; a null value unsets one.
+    void setSession(const QByteArray& display, const QByteArray& waylandDisplay,
+                    const QByteArray& platform) {
+        set("DISPLAY", display);
+        set("WAYLAND_DISPLAY", waylandDisplay);
+        set("QT_QPA_PLATFORM", platform);
+    }
     void set(const char* name, const QByteArray& value) {
         m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
         if (value.isNull()) {
@@ -142,9 +149,7 @@ void CommandLineTest::withoutADisplayTheProgramSaysSoAndEnds() {
     QFETCH(QByteArray, platform);
     QFETCH(int, exitCode);
     ScopedEnvironment environment;
-    environment.set("DISPLAY", display);
-    environment.set("WAYLAND_DISPLAY", waylandDisplay);
-    environment.set("QT_QPA_PLATFORM", platform);
+    environment.setSession(display, waylandDisplay, platform);
     QString written;
     QString errors;
     QTextStream outStream(&written);
@@ -183,9 +188,7 @@ void CommandLineTest::anUnreachableSessionIsNamedByEverySetting() {
     QFETCH(QByteArray, platform);
     QFETCH(QString, named);
     ScopedEnvironment environment;
-    environment.set("DISPLAY", display);
-    environment.set("WAYLAND_DISPLAY", waylandDisplay);
-    environment.set("QT_QPA_PLATFORM", platform);
+    environment.setSession(display, waylandDisplay, platform);
     QCOMPARE(qelvaran::ui::unreachableDisplayText(),
              QStringLiteral("qelvaran: cannot open the graphical session (") + named +
                  QStringLiteral(") / تعذر فتح الجلسة الرسومية\n"));
