@@ -95,11 +95,12 @@ windows:
 # The tests' Wine user has a home of its own, where Wine links its Pictures folder. Debian keeps
 # wine64 in /usr/lib/wine; the windows presets put that folder on PATH.
 # One Wine server serves the whole suite and stays a minute after its last client, so that no
-# test meets a server on its way out (one run failed with "recvmsg: Connection reset by peer").
+# test meets a server on its way out (runs failed with "recvmsg: Connection reset by peer"). It
+# needs the prefix's folder to exist; wineboot then fills it.
 WINE_ENV = HOME=$(CURDIR)/build/windows/home WINEPREFIX=$(CURDIR)/build/windows/wine \
 	WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" PATH=/usr/lib/wine:$$PATH
 windows-test: windows
-	mkdir -p build/windows/home
+	mkdir -p build/windows/home build/windows/wine
 	$(WINE_ENV) wineserver -p60 2>/dev/null || true
 	$(WINE_ENV) wineboot --init
 	ctest --preset windows -j $(JOBS)
