@@ -31,9 +31,13 @@ bool divides(double divisor, double year) {
     return year / divisor == intQuotient(year, divisor);
 }
 
+}  // namespace
+
 bool isLeapYear(double year) {
     return divides(4, year) && (!divides(100, year) || divides(400, year));
 }
+
+namespace {
 
 bool holdsMonth(const MonthKeyRow& row, double month) {
     return month >= 1 && month <= 12 && isWhole(month) &&

@@ -75,6 +75,8 @@ void performReading(std::string_view dayText, std::string_view monthText, std::s
 // The first rule the date breaks.
 ValidityRule brokenValidityRule(double day, double month, double year);
 bool isValidBirthDate(double day, double month, double year);
+// Gregorian leap years: 1900, though divisible by 4, was none.
+bool isLeapYear(double year);
 
 // The sign key of a day and month, or nothing when no sign covers them.
 std::optional<std::string_view> signOf(double day, double month);

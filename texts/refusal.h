@@ -10,8 +10,8 @@
 // Why a date was refused, in the program's Arabic.
 namespace qelvaran {
 
-// A short reason for the rule the date broke, such as «الشهر الرابع ثلاثون يوما» for 31/4;
-// empty for a valid date.
+// What to type instead, for the rule the date broke, such as
+// «اكتب يوما من 1 إلى 30 ، فالشهر الرابع له 30 يوما» for 31/4; empty for a valid date.
 std::string refusalReason(ValidityRule rule, const BirthDate& date);
 
 }  // namespace qelvaran

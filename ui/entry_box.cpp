@@ -3,14 +3,18 @@
 
 #include "ui/entry_box.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/context_menu.h"
+#include "ui/focus_mark.h"
 #include "ui/layout.h"
 
 namespace qelvaran::ui {
@@ -21,24 +25,22 @@ constexpr int kMarkedFrameWidth = 3;
 // QLineEdit keeps this many pixels between its frame and its text, on each side.
 constexpr int kTextMargin = 2;
 
-// A focused box is framed as thickly as a marked one, in the captions' orange; the fault's
-// red wins over the focus. A thin frame is padded to the thick one's width, so that the text
-// stays where it is when the frame changes.
-QString styleSheetFor(bool marked) {
-    const auto frame = [](int width, const QColor& colour) {
-        return QStringLiteral("border: %1px solid %2; padding: %3px;")
-            .arg(width)
-            .arg(colour.name())
-            .arg(kMarkedFrameWidth - width);
-    };
+// The frame is thin; the focus and a fault are drawn over it, as thick as the padding it
+// keeps, so that the text stays where it is when either comes or goes.
+QString frameStyleSheet() {
     return QStringLiteral(
-               "QLineEdit { color: %1; background: %2; %3"
-               " selection-color: %2; selection-background-color: %1; }"
-               " QLineEdit:focus { %4 }")
-        .arg(kEntryText.name(), kEntryBackground.name(),
-             marked ? frame(kMarkedFrameWidth, kFaultFrame) : frame(kFrameWidth, kEntryFrame),
-             frame(kMarkedFrameWidth, marked ? kFaultFrame : kCaptionText));
+               "QLineEdit { color: %1; background: %2; border: %3px solid %4; padding: %5px;"
+               " selection-color: %2; selection-background-color: %1; }")
+        .arg(kEntryText.name(), kEntryBackground.name())
+        .arg(kFrameWidth)
+        .arg(kEntryFrame.name())
+        .arg(kMarkedFrameWidth - kFrameWidth);
 }
+
+// A fault is dashed, the focus solid: they tell themselves apart by shape, whatever colours
+// the reader sees, and a marked box that has the focus shows both, the focus in the gaps.
+// Dash and gap in widths of the pen.
+const QList<qreal> kFaultDashes{2.0, 1.0};
 
 // A validator that never refuses: it cleans the text instead. QLineEdit's own maximum
 // length would cut a paste before any cleaning, and in UTF-16 units, so the box enforces
@@ -189,7 +191,7 @@ EntryBox::EntryBox(int limit, double nominalPoints, QWidget* parent)
     setNominalPointSize(nominalPoints);
     setValidator(new EntryCleaner(limit, this));
     setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    setStyleSheet(styleSheetFor(false));
+    setStyleSheet(frameStyleSheet());
 }
 
 void EntryBox::setFaultMarked(bool marked, const QString& reason) {
@@ -197,7 +199,7 @@ void EntryBox::setFaultMarked(bool marked, const QString& reason) {
         return;
     }
     m_faultMarked = marked;
-    setStyleSheet(styleSheetFor(marked));
+    update();
     if (marked) {
         setToolTip(reason);
         setAccessibleDescription(QString::fromUtf8(kFaultDescription) + QStringLiteral(" ، ") +
@@ -235,6 +237,29 @@ bool EntryBox::textFits() const {
            metrics.height() <= roomHeight;
 }
 
+void EntryBox::paintEvent(QPaintEvent* event) {
+    FittingText::paintEvent(event);
+    const bool focusShown = drawsFocusMark(*this);
+    if (!focusShown && !m_faultMarked) {
+        return;
+    }
+    QPainter painter(this);
+    const QRectF frame = QRectF(rect()).adjusted(kMarkedFrameWidth / 2.0, kMarkedFrameWidth / 2.0,
+                                                 -kMarkedFrameWidth / 2.0,
+                                                 -kMarkedFrameWidth / 2.0);
+    QPen pen(focusShown ? kCaptionText : kEntryBackground, kMarkedFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(frame);
+    if (m_faultMarked) {
+        pen.setColor(kFaultFrame);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern(kFaultDashes);
+        painter.setPen(pen);
+        painter.drawRect(frame);
+    }
+}
+
 void EntryBox::focusInEvent(QFocusEvent* event) {
     // Entered by Tab or Shift+Tab, the whole text is selected, so that typing replaces it; Qt
     // does so only when nothing was selected, and this box keeps its selection on show. The
@@ -256,18 +281,43 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
     } else {
         QLineEdit::focusInEvent(event);
     }
-    switch (event->reason()) {
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason:
-        case Qt::MenuBarFocusReason:
-            break;  // the focus only came back to where the user had left it
-        default:
-            Q_EMIT gotFocus();
-            break;
+    // A click that brings the focus selects the whole text as well, once the click has put the
+    // caret: unless the user dragged over a part of it.
+    m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
+}
+
+void EntryBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        m_selectOnRelease = false;  // a right click opens the menu, on the text as it is
+    }
+    FittingText::mousePressEvent(event);
+}
+
+void EntryBox::mouseReleaseEvent(QMouseEvent* event) {
+    FittingText::mouseReleaseEvent(event);
+    if (std::exchange(m_selectOnRelease, false) && !hasSelectedText()) {
+        selectAll();
+    }
+}
+
+void EntryBox::keyPressEvent(QKeyEvent* event) {
+    // A character typed into a full box, with nothing selected to replace, has nowhere to go:
+    // it is refused aloud, not dropped in silence.
+    const QString typed = event->text();
+    const bool full = codePointsOf(text()).size() >= static_cast<std::size_t>(m_limit);
+    const bool refusable = full && !hasSelectedText() && !typed.isEmpty() &&
+                           typed.at(0).isPrint() &&
+                           (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    const QString before = text();
+    FittingText::keyPressEvent(event);
+    if (refusable && text() == before) {
+        QApplication::beep();
+        Q_EMIT keyRefused();
     }
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {
+    m_selectOnRelease = false;
     // QLineEdit drops its selection when the focus leaves; this box keeps it on show.
     const int start = selectionStart();
     const auto length = static_cast<int>(selectedText().size());

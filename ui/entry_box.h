@@ -21,10 +21,10 @@ QString cleanedEntryText(const QString& text, int& cursor, int limit);
 // cleaned, blanks at its ends included, before it joins the text around it.
 QString cleanedEntryText(const QString& before, const QString& text, int& cursor, int limit);
 
-// An entry box of the date: reports each time the user or the program moves the focus into
-// it, keeps its selection visible without the focus, holds at most `limit` characters, draws
-// its digits at a size at which the widest text it can hold fits, and can be marked as the
-// cause of an invalid date.
+// An entry box of the date: selects its whole text when Tab or a click brings the focus,
+// keeps its selection visible without the focus, holds at most `limit` characters and refuses
+// aloud a key that would overfill it, draws its digits at a size at which the widest text it
+// can hold fits, and can be marked as the cause of an invalid date.
 class EntryBox : public FittingText<QLineEdit> {
     Q_OBJECT
 
@@ -46,21 +46,25 @@ class EntryBox : public FittingText<QLineEdit> {
     bool textFits() const override;
 
   Q_SIGNALS:
-    // Not raised when the focus only comes back: the window activated again, or a menu, a
-    // popup or a message closed.
-    void gotFocus();
+    // A character was typed into the full box with nothing selected, and the system beeped.
+    void keyRefused();
 
   protected:
     QString fitKey() const override {
         return QStringLiteral("entry|") + QString(m_limit, QLatin1Char('0'));
     }
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     int m_limit;
     bool m_faultMarked = false;
+    bool m_selectOnRelease = false;  // the focus came with a click not yet released
     QString m_plainToolTip;
     QString m_plainDescription;
     QList<QAction*> m_contextActions;

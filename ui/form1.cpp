@@ -89,10 +89,7 @@ void Form1::buildControls() {
     Command1 = makeButton(Control::Command1, &Form1::Command1_Click);
     Command2 = makeButton(Control::Command2, &Form1::Command2_Click);
     Command3 = makeButton(Control::Command3, &Form1::Command3_Click);
-
-    connect(Text1, &EntryBox::gotFocus, this, &Form1::Text1_GotFocus);
-    connect(Text2, &EntryBox::gotFocus, this, &Form1::Text2_GotFocus);
-    connect(Text3, &EntryBox::gotFocus, this, &Form1::Text3_GotFocus);
+    buildRefusalReason();
 
     // Each caption names its box: assistive technology reads it as the box's label.
     for (const EntryField& field : kEntryFields) {
@@ -121,13 +118,10 @@ EntryBox* Form1::makeEntryBox(Control which) {
     const EntryField& field = *std::ranges::find(kEntryFields, which, &EntryField::box);
     box->setAccessibleName(QString::fromUtf8(layoutOf(field.caption).text));
     box->setPlainDescriptions(QString::fromUtf8(control.text), QString::fromUtf8(field.form));
-    // Enter runs the reading, as the traits button does; the focus stays in the box, so the
-    // labels are cleared here as a focus on the box would clear them.
-    connect(box, &QLineEdit::returnPressed, this, [this] {
-        const ResultLabels::Batch batch(m_results);
-        clearResults();
-        Command1_Click();
-    });
+    // Enter runs the reading, as the traits button does.
+    connect(box, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
+    connect(box, &EntryBox::keyRefused, this,
+            [this] { confirm(QString::fromUtf8(kFullBoxMessage)); });
     // The labels never show a reading beside a date that no longer matches it, whoever
     // changed the text: the user, the accessibility interface or the program.
     connect(box, &QLineEdit::textChanged, this, &Form1::clearResults);
@@ -142,6 +136,15 @@ FittingLabel* Form1::makeCaption(Control which) {
     setTextColour(*label, QPalette::WindowText, kCaptionText);
     label->setContent(QString::fromUtf8(control.text), kWindowFont.points);
     return label;
+}
+
+void Form1::buildRefusalReason() {
+    m_refusalReason = new FittingLabel(FittingLabel::Wrap::Words, m_clientArea);
+    m_refusalReason->setObjectName(QStringLiteral("refusalReason"));
+    m_refusalReason->setGeometry(pixelRect(kRefusalReasonBox));
+    m_refusalReason->setFont(boldFont(kSlotFont));
+    setTextColour(*m_refusalReason, QPalette::WindowText, kSlotText);
+    m_refusalReason->setContent(QString(), kSlotFont.points);
 }
 
 FittingButton* Form1::makeButton(Control which, void (Form1::*handler)()) {
@@ -252,9 +255,7 @@ void Form1::start() {
     centreOnScreen();  // again, now that the frame around the window is known
     activateWindow();
     Text1->setFocus(Qt::ActiveWindowFocusReason);
-    // Focus that comes with the window is no move of the user's, and the box ignores it; the
-    // window starts from a clean slate all the same.
-    Text1_GotFocus();
+    clearResults();  // the clean slate the window starts from
 }
 
 void Form1::centreOnScreen() {
@@ -277,26 +278,17 @@ void Form1::clearResults() {
     if (m_sharer != nullptr) {
         m_sharer->setShownReading(std::nullopt);
     }
-    // A red frame belongs to the reading that refused the date, and goes with it.
+    // A refusal's mark and reason belong to the reading that refused the date, and go with it.
     if (hasEntryBoxes()) {
         for (EntryBox* box : {Text1, Text2, Text3}) {
             box->setFaultMarked(false);
         }
+        m_refusalReason->setContent(QString(), kSlotFont.points);
     }
     const ResultLabels::Batch batch(m_results);
     for (const ResultLabel& result : kResultLabels) {
         (m_slots.*result.slot).assign("");
     }
-}
-
-void Form1::Text1_GotFocus() {
-    clearResults();
-}
-void Form1::Text2_GotFocus() {
-    clearResults();
-}
-void Form1::Text3_GotFocus() {
-    clearResults();
 }
 
 bool Form1::hasEntryBoxes() const {
@@ -308,9 +300,11 @@ void Form1::Command1_Click() {
         return;  // before start() there is no entry to read
     }
     const ResultLabels::Batch batch(m_results);
+    // A new reading starts from a clean slate: the old one, or its refusal, goes first.
+    clearResults();
     performReading(Text1->text().toStdString(), Text2->text().toStdString(),
                    Text3->text().toStdString(), m_slots, m_reading);
-    markEntryAtFault();
+    showRefusal();
     const bool shown = m_reading.brokenRule == ValidityRule::None && !m_reading.errorDisplayed;
     m_sharer->setShownReading(shown ? std::optional(m_reading.birthDate) : std::nullopt);
     // Once the labels show the reading: Enter shows them only when its handler ends.
@@ -318,13 +312,13 @@ void Form1::Command1_Click() {
 }
 
 void Form1::tellTheReading() {
-    if (m_reading.errorDisplayed) {
-        // As the text it shows.
-        m_announcer->announce(QString::fromStdString(m_slots.Label7.text()));
-        return;
-    }
     if (const EntryBox* box = entryAtFault()) {
-        m_announcer->announce(box->accessibleName() + QStringLiteral(" ، ") +
+        // The error display as the text it shows, then the box at fault as it would be read.
+        const QString errorDisplay = m_reading.errorDisplayed
+                                         ? QString::fromStdString(m_slots.Label7.text()) +
+                                               QStringLiteral(" ، ")
+                                         : QString();
+        m_announcer->announce(errorDisplay + box->accessibleName() + QStringLiteral(" ، ") +
                               box->accessibleDescription());
         return;
     }
@@ -335,26 +329,29 @@ void Form1::tellTheReading() {
     }
 }
 
-DateField Form1::refusedField() const {
-    // The error display says it all.
-    return m_reading.errorDisplayed ? DateField::None : fieldAtFault(m_reading.brokenRule);
+ValidityRule Form1::refusedRule() const {
+    return m_reading.errorDisplayed ? ValidityRule::MonthRange : m_reading.brokenRule;
 }
 
 EntryBox* Form1::entryAtFault() const {
-    const DateField field = refusedField();
+    const DateField field = fieldAtFault(refusedRule());
     const auto* const atFault = std::ranges::find(kEntryFields, field, &EntryField::field);
     return atFault == kEntryFields.end() ? nullptr : control<EntryBox>(atFault->box);
 }
 
-// An invalid date that shows no error display would leave the window silent: the box at
-// fault gets a red frame instead, and the reason as its tool tip.
-void Form1::markEntryAtFault() {
-    const DateField field = refusedField();
+// A refused date is never met with silence: the box at fault is marked, and the reason, which
+// says what to type, shows under it until the date changes.
+void Form1::showRefusal() {
+    const DateField field = fieldAtFault(refusedRule());
     const QString reason =
-        QString::fromStdString(refusalReason(m_reading.brokenRule, m_reading.birthDate));
+        QString::fromStdString(refusalReason(refusedRule(), m_reading.birthDate));
     for (const EntryField& entry : kEntryFields) {
         control<EntryBox>(entry.box)->setFaultMarked(entry.field == field, reason);
+        if (entry.field == field) {
+            m_refusalReason->setAlignment(entry.reasonSide | Qt::AlignAbsolute | Qt::AlignTop);
+        }
     }
+    m_refusalReason->setContent(reason, kSlotFont.points);
 }
 
 void Form1::Command2_Click() {
@@ -364,15 +361,9 @@ void Form1::Command2_Click() {
     const ResultLabels::Batch batch(m_results);
     // The focus moves before the boxes are emptied: a screen reader that heard the day box
     // change while the focus was still on the button would take the box as focused already,
-    // and never say where the focus went. Moving the focus runs Text1_GotFocus. Should the
-    // focus not move now, run the handler all the same: Text1 may hold it already (a click
-    // through assistive technology does not move it), or the window may not be active, and then
-    // the focus only arrives with activation.
-    const bool focusedAlready = Text1->hasFocus();
+    // and never say where the focus went.
     Text1->setFocus(Qt::OtherFocusReason);
-    if (focusedAlready || !Text1->hasFocus()) {
-        Text1_GotFocus();
-    }
+    clearResults();
     for (EntryBox* box : {Text1, Text2, Text3}) {
         box->setText(QString());
     }

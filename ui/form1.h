@@ -51,9 +51,6 @@ class Form1 : public QMainWindow {
 
   private:
     void Form_Load();
-    void Text1_GotFocus();
-    void Text2_GotFocus();
-    void Text3_GotFocus();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -71,13 +68,18 @@ class Form1 : public QMainWindow {
     void buildShareActions();
     void centreOnScreen();
     void clearResults();
-    void markEntryAtFault();  // after a reading, so the boxes exist
+    void buildRefusalReason();
+    // After a reading, so the boxes exist: the box at fault is marked, and the reason shown
+    // under it.
+    void showRefusal();
     // The control of the layout table's row, once the controls are made.
     template <typename Widget>
     Widget* control(Control which) const {
         return findChild<Widget*>(QString::fromUtf8(layoutOf(which).name));
     }
-    DateField refusedField() const;
+    // The rule a refused date is shown as breaking: the error display, which a month outside
+    // 1 to 12 brings whatever else is wrong, is the month's refusal.
+    ValidityRule refusedRule() const;
     EntryBox* entryAtFault() const;
     // After a reading, once the labels show it: the refusal is said, and with assistive
     // technology listening the focus goes to the first paragraph.
@@ -103,6 +105,7 @@ class Form1 : public QMainWindow {
     FittingLabel* Label1 = nullptr;
     FittingLabel* Label2 = nullptr;
     FittingLabel* Label3 = nullptr;
+    FittingLabel* m_refusalReason = nullptr;
     FittingButton* Command1 = nullptr;
     FittingButton* Command2 = nullptr;
     FittingButton* Command3 = nullptr;

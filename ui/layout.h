@@ -98,19 +98,25 @@ constexpr const ControlLayout& layoutOf(Control control) {
 
 // The entry boxes: the field of the date each holds, the caption under it, which names it,
 // and the form it expects, which describes it to assistive technology.
+// A refusal's reason is shown under its box: to the right, in the middle or to the left.
 struct EntryField {
     Control box;
     DateField field;
     Control caption;
     std::string_view form;
+    Qt::AlignmentFlag reasonSide;
 };
 // clang-format off
 inline constexpr std::array<EntryField, 3> kEntryFields{{
-    {Control::Text1, DateField::Day,   Control::Label1, "رقمان ، من 1 إلى 31"},
-    {Control::Text2, DateField::Month, Control::Label2, "رقمان ، من 1 إلى 12"},
-    {Control::Text3, DateField::Year,  Control::Label3, "أربعة أرقام ، من 1900 إلى 2010"},
+    {Control::Text1, DateField::Day,   Control::Label1, "رقمان ، من 1 إلى 31",            Qt::AlignRight},
+    {Control::Text2, DateField::Month, Control::Label2, "رقمان ، من 1 إلى 12",            Qt::AlignHCenter},
+    {Control::Text3, DateField::Year,  Control::Label3, "أربعة أرقام ، من 1900 إلى 2010", Qt::AlignLeft},
 }};
 // clang-format on
+
+// The reason of a refused date: under the captions, at the top of Label4's area, which a
+// refusal leaves blank. Drawn as the paragraphs are.
+inline constexpr Twips kRefusalReasonBox{120, 1740, 8775, 600};
 
 // The result labels, top to bottom as they stand on screen: the slot each shows, and its
 // caption, which no label on screen shows but assistive technology says with the paragraph.
@@ -181,6 +187,9 @@ inline constexpr std::string_view kMethodMessage =
 
 // What is said of an entry box marked as the cause of an invalid date, before the reason.
 inline constexpr std::string_view kFaultDescription = "قيمة غير صحيحة";
+// Shown and said beside a full box that refused a typed character.
+inline constexpr std::string_view kFullBoxMessage =
+    "المربع ممتلئ ، ظلّل ما فيه أو امسح منه ثم اكتب";
 // Said when the reading has gone to the clipboard.
 inline constexpr std::string_view kCopiedMessage = "نُسخت الصفات";
 

@@ -10,6 +10,7 @@
 
 #include "texts/expansion.h"
 #include "ui/fitting.h"
+#include "ui/focus_mark.h"
 #include "ui/styling.h"
 
 namespace qelvaran::ui {
@@ -23,7 +24,7 @@ ParagraphLabel::ParagraphLabel(QWidget* parent) : FittingLabel(Wrap::Words, pare
 
 void ParagraphLabel::paintEvent(QPaintEvent* event) {
     FittingLabel::paintEvent(event);
-    if (hasFocus()) {
+    if (drawsFocusMark(*this)) {
         QPainter painter(this);
         painter.setPen(QPen(kCaptionText, 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/focus_mark.h"
 #include "ui/layout.h"
 
 namespace qelvaran::ui {
@@ -210,7 +211,11 @@ QPixmap pictureOfReading(QWidget& area) {
         focused->setReadOnly(true);
     }
 
-    QPixmap picture = area.grab();
+    QPixmap picture;
+    {
+        const FocusMarksHidden hidden(area);
+        picture = area.grab();
+    }
 
     if (caretHidden) {
         focused->setReadOnly(false);

@@ -4,8 +4,10 @@
 #include "ui/window_style.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionMenuItem>
 
+#include "ui/focus_mark.h"
 #include "ui/layout.h"
 
 namespace qelvaran::ui {
@@ -18,6 +20,18 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption* option
             QStyleOptionMenuItem active = *item;
             active.state |= State_Sunken;
             QProxyStyle::drawControl(element, &active, painter, widget);
+            return;
+        }
+    }
+    if (element == CE_PushButton && option->state.testFlag(State_HasFocus) &&
+        widget != nullptr && !drawsFocusMark(*widget)) {
+        // A picture of the window: the button as it looks without the focus.
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton unfocused = *button;
+            unfocused.state &= ~State_HasFocus;
+            // An auto-default button is the default one only while it has the focus.
+            unfocused.features &= ~QStyleOptionButton::DefaultButton;
+            QProxyStyle::drawControl(element, &unfocused, painter, widget);
             return;
         }
     }

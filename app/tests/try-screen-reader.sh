@@ -140,7 +140,8 @@ hear "أنت إنسان صاحب حاسة سادسة قوية"
 press ctrl+shift+c
 hear "نُسخت الصفات"
 
-# Back to the boxes: 31/4/1990 is refused with its reason, month 13 with the error display.
+# Back to the boxes: 31/4/1990 is refused with its reason, month 13 with the error display
+# and the month's reason.
 press Tab
 hear "يوم الميلاد"
 hear "15"  # a filled box is read whole
@@ -155,11 +156,12 @@ hear "شهر الميلاد"
 type_in 4
 press Return
 hear "قيمة غير صحيحة"
-hear "الشهر الرابع ثلاثون يوما"
+hear "اكتب يوما من 1 إلى 30"
 press ctrl+a
 type_in 13
 press Return
 hear "إحنا هنستهبل"
+hear "اكتب الشهر رقما من 1 إلى 12"
 
 # «إعادة» empties the boxes and says where the focus went, as after the introduction.
 press Tab Tab Tab

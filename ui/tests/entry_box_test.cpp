@@ -3,7 +3,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QToolTip>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "ui/layout.h"
 #include "window_support.h"
@@ -22,7 +25,10 @@ class EntryBoxTest : public QObject {
     void pasteJoinsTheCleanedPiece_data();
     void pasteJoinsTheCleanedPiece();
     void fullWidthDigitsAreRead();
-    void markedBoxHasARedFrame();
+    void theFaultMarkIsToldApartWithoutColour();
+    void aClickThatBringsTheFocusSelectsTheText();
+    void aKeyIntoAFullBoxIsRefusedAloud_data();
+    void aKeyIntoAFullBoxIsRefusedAloud();
 };
 
 namespace {
@@ -119,17 +125,122 @@ void EntryBoxTest::fullWidthDigitsAreRead() {
     QCOMPARE(window.label("Label6")->content(), paragraphOf("4"));
 }
 
-// The frame of a box at fault is drawn in the fault colour, not only thicker.
-void EntryBoxTest::markedBoxHasARedFrame() {
+namespace {
+
+// The grey levels down the middle of the box's left frame, corners left out: what a reader
+// who sees no colour sees of the frame.
+QList<int> greysDownTheFrame(QWidget* box) {
+    const QImage image = box->grab().toImage();
+    QList<int> greys;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        greys.append(qGray(image.pixel(1, y)));
+    }
+    return greys;
+}
+
+int spread(const QList<int>& greys) {
+    const auto [least, most] = std::ranges::minmax(greys);
+    return most - least;
+}
+
+}  // namespace
+
+// A box at fault is marked in the fault colour and by a dashed frame; the focus is a solid
+// one. In grey alone the three differ: the focus frame is even, a fault's is broken, and a
+// marked box with the focus shows the focus in the fault's gaps.
+void EntryBoxTest::theFaultMarkIsToldApartWithoutColour() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     window.read(QStringLiteral("31"), QStringLiteral("4"), QStringLiteral("1990"));
     qelvaran::ui::EntryBox* day = window.entry("Text1");
+    qelvaran::ui::EntryBox* month = window.entry("Text2");
     QVERIFY(day->isFaultMarked());
-    const QImage marked = day->grab().toImage();
-    QCOMPARE(marked.pixelColor(1, day->height() / 2), qelvaran::ui::kFaultFrame);
-    const QImage plain = window.entry("Text2")->grab().toImage();
-    QCOMPARE(plain.pixelColor(0, day->height() / 2), qelvaran::ui::kEntryFrame);
+    QVERIFY(!day->hasFocus());
+    const QList<int> marked = greysDownTheFrame(day);
+    QVERIFY(day->grab().toImage().pixelColor(1, 4) == qelvaran::ui::kFaultFrame);
+    month->setFocus(Qt::OtherFocusReason);
+    const QList<int> focused = greysDownTheFrame(month);
+    day->setFocus(Qt::OtherFocusReason);
+    const QList<int> markedAndFocused = greysDownTheFrame(day);
+
+    QVERIFY2(spread(focused) <= 8, qPrintable(QString::number(spread(focused))));
+    QVERIFY2(spread(marked) >= 60, qPrintable(QString::number(spread(marked))));
+    QVERIFY2(spread(markedAndFocused) >= 40, qPrintable(QString::number(spread(markedAndFocused))));
+    const int gapsMarked = std::ranges::max(marked);
+    const int gapsFocused = std::ranges::max(markedAndFocused);
+    QVERIFY2(std::abs(gapsMarked - gapsFocused) >= 40,
+             qPrintable(QStringLiteral("%1 %2").arg(gapsMarked).arg(gapsFocused)));
+    // A box neither marked nor focused keeps its thin frame.
+    const QImage plain = window.entry("Text3")->grab().toImage();
+    QCOMPARE(plain.pixelColor(0, plain.height() / 2), qelvaran::ui::kEntryFrame);
+}
+
+// A click that brings the focus into a box selects its text, so that typing replaces it; a
+// click into the box that has the focus puts the caret, and so does one after a right click.
+void EntryBoxTest::aClickThatBringsTheFocusSelectsTheText() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read(QStringLiteral("15"), QStringLiteral("6"), QStringLiteral("1990"));
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
+    const QPoint inside(day->width() - 8, day->height() / 2);
+    QTest::mouseClick(day, Qt::LeftButton, {}, inside);
+    QVERIFY(day->hasFocus());
+    QCOMPARE(day->selectedText(), QStringLiteral("15"));
+    typeInto(day, QStringLiteral("20"));
+    QCOMPARE(day->text(), QStringLiteral("20"));
+    QTest::mouseClick(day, Qt::LeftButton, {}, inside);
+    QVERIFY(!day->hasSelectedText());
+
+    // Into another box by a right click, whose release the menu takes: the menu acts on the
+    // text as it is, and the next click puts the caret.
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    QTest::mousePress(year, Qt::RightButton, {}, QPoint(8, year->height() / 2));
+    QVERIFY(year->hasFocus());
+    QTest::mouseClick(year, Qt::LeftButton, {}, QPoint(8, year->height() / 2));
+    QVERIFY(!year->hasSelectedText());
+}
+
+void EntryBoxTest::aKeyIntoAFullBoxIsRefusedAloud_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("after");
+    // clang-format off
+    QTest::newRow("a digit into a full box")      << "15" << false << "2"  << true  << "15";
+    QTest::newRow("an Arabic digit")              << "15" << false << "٢"  << true  << "15";
+    QTest::newRow("a letter")                     << "15" << false << "x"  << true  << "15";
+    QTest::newRow("with the text selected")       << "15" << true  << "2"  << false << "2";
+    QTest::newRow("into a box with room")         << "1"  << false << "2"  << false << "12";
+    // clang-format on
+}
+
+// A character that cannot enter a full box is refused with the system's beep and a note
+// beside the box, which is said too; a key that has room, or text to replace, is no refusal.
+void EntryBoxTest::aKeyIntoAFullBoxIsRefusedAloud() {
+    QFETCH(QString, text);
+    QFETCH(bool, selected);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QFETCH(QString, after);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
+    day->setFocus(Qt::OtherFocusReason);
+    day->setText(text);
+    if (selected) {
+        day->selectAll();
+    }
+    QSignalSpy refusals(day, &qelvaran::ui::EntryBox::keyRefused);
+    typeInto(day, typed);
+    QCOMPARE(day->text(), after);
+    QCOMPARE(refusals.count(), refused ? 1 : 0);
+    const QString note = QString::fromUtf8(qelvaran::ui::kFullBoxMessage);
+    QCOMPARE(QToolTip::isVisible() && QToolTip::text() == note, refused);
+    // Keys that type nothing are no refusal.
+    press(day, Qt::Key_Left);
+    press(day, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(refusals.count(), refused ? 1 : 0);
 }
 
 QTEST_MAIN(EntryBoxTest)

@@ -43,6 +43,8 @@ class SharingTest : public QObject {
     void aFailingDiskIsNamedAndLeavesNothing();
     void shortcutsWorkFromTheBoxes();
     void savedPictureShowsNeitherCaretNorSelection();
+    void thePictureShowsNoFocusMark_data();
+    void thePictureShowsNoFocusMark();
 };
 
 namespace {
@@ -230,7 +232,7 @@ void SharingTest::actionsApplyOnlyWhileAReadingIsShown_data() {
     QTest::newRow("a reading by Enter")       << "enter"        << true;
     QTest::newRow("the error display")        << "error"        << false;
     QTest::newRow("an invalid date")          << "invalid"      << false;
-    QTest::newRow("a focus that clears")      << "focus"        << false;
+    QTest::newRow("a look into a box")        << "focus"        << true;
     QTest::newRow("an edit that clears")      << "edit"         << false;
     QTest::newRow("reset")                    << "reset"        << false;
     // clang-format on
@@ -558,6 +560,49 @@ void SharingTest::savedPictureShowsNeitherCaretNorSelection() {
     QVERIFY(!withoutFocus.isNull());
     const QRect inside = year->geometry().adjusted(4, 4, -4, -4);
     QCOMPARE(withFocus.copy(inside), withoutFocus.copy(inside));
+}
+
+void SharingTest::thePictureShowsNoFocusMark_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a box") << "Text3";
+    QTest::newRow("a refused box") << "Text1";
+    QTest::newRow("a button") << "Command1";
+    QTest::newRow("a paragraph") << "Label4";
+}
+
+// The picture is of the reading, not of where the keyboard was: wherever the focus is, it is
+// the picture of the window with no focus at all. A refusal's mark is part of the reading.
+void SharingTest::thePictureShowsNoFocusMark() {
+    QFETCH(QString, focus);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    if (focus == QLatin1String("Text1")) {
+        window.form->outputSlots().Label4.assign("الحمل");  // a reading beside a refusal
+        window.entry("Text1")->setFaultMarked(true, QStringLiteral("reason"));
+    }
+    QWidget& area = *window.form->centralWidget();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!area.isAncestorOf(QApplication::focusWidget()));
+    const QImage unfocused = qelvaran::ui::pictureOfReading(area).toImage();
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    auto* control = area.findChild<QWidget*>(focus);
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->setFocus(Qt::OtherFocusReason);
+    QVERIFY(control->hasFocus());
+    // The control does draw its focus mark on screen.
+    const QImage marked = control->grab().toImage();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(control->grab().toImage() != marked);
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    QVERIFY(control->hasFocus());
+    QCOMPARE(qelvaran::ui::pictureOfReading(area).toImage(), unfocused);
 }
 
 QTEST_MAIN(SharingTest)

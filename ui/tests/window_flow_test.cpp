@@ -37,8 +37,11 @@ class WindowFlowTest : public QObject {
     void enterInAnEntryBoxRunsTheReading();
     void arabicIndicDigitsAreRead();
     void repeatedDayNumberShowsBlank();
-    void focusOnAnEntryBoxClearsTheResults_data();
-    void focusOnAnEntryBoxClearsTheResults();
+    void aLookKeepsTheReading_data();
+    void aLookKeepsTheReading();
+    void aRefusalStaysWhileTheFocusMoves();
+    void theReasonShowsUnderTheBoxAtFault_data();
+    void theReasonShowsUnderTheBoxAtFault();
     void resetEmptiesTheBoxesAndClears();
     void errorDisplayStaysAtFortyPointsUntilTheNextReading();
     void helpCommandsShowTheirMessages_data();
@@ -123,7 +126,7 @@ void WindowFlowTest::introductionComesBeforeTheWindow() {
     QVERIFY(window.form->isVisible());
     QVERIFY(window.active);
     QVERIFY(window.entry("Text1")->hasFocus());
-    expectCleared(window);  // Text1_GotFocus ran
+    expectCleared(window);
 }
 
 void WindowFlowTest::readingShowsFourParagraphs() {
@@ -162,34 +165,120 @@ void WindowFlowTest::repeatedDayNumberShowsBlank() {
     QCOMPARE(window.label("Label7")->content(), kBlank);
 }
 
-void WindowFlowTest::focusOnAnEntryBoxClearsTheResults_data() {
+void WindowFlowTest::aLookKeepsTheReading_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<QString>("way");
     for (const char* box : {"Text1", "Text2", "Text3"}) {
-        QTest::addRow("%s by mouse", box) << box << true;
+        QTest::addRow("%s by a click", box) << box << "click";
     }
-    QTest::newRow("Text3 by Shift+Tab") << "Text3" << false;
+    QTest::newRow("Text1 by a right click") << "Text1" << "right click";
+    QTest::newRow("Text3 by Shift+Tab") << "Text3" << "backtab";
+    QTest::newRow("Text1 by Tab from the last paragraph") << "Text1" << "tab from the paragraphs";
 }
 
-void WindowFlowTest::focusOnAnEntryBoxClearsTheResults() {
+// The focus moving into a box leaves the reading on show, and what it offers at hand; the
+// next change of a box's text takes it away.
+void WindowFlowTest::aLookKeepsTheReading() {
     QFETCH(QString, box);
-    QFETCH(bool, byMouse);
+    QFETCH(QString, way);
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     window.read("15", "6", "1990");
     QVERIFY(window.button("Command1")->hasFocus());
-    if (byMouse) {
-        QTest::mouseClick(window.entry(qPrintable(box)), Qt::LeftButton);
-    } else {
+    qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
+    if (way == QLatin1String("click")) {
+        QTest::mouseClick(entry, Qt::LeftButton);
+    } else if (way == QLatin1String("right click")) {
+        QTest::mouseClick(entry, Qt::RightButton);
+    } else if (way == QLatin1String("backtab")) {
         QTest::keyClick(window.button("Command1"), Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        window.label("Label7")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.label("Label7"), Qt::Key_Tab);
     }
-    QVERIFY2(window.entry(qPrintable(box))->hasFocus(),
+    QVERIFY2(entry->hasFocus(),
              qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                     : QStringLiteral("none")));
-    expectCleared(window);
-    // The entries stay; a reading shows the paragraphs again.
-    QTest::mouseClick(window.button("Command1"), Qt::LeftButton);
     expectParagraphs(window, kMidJune1990);
+    const auto* copy = window.form->findChild<QAction*>(QStringLiteral("copyReading"));
+    QVERIFY(copy->isEnabled());
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        // The box's menu offers the reading it was opened beside.
+        QVERIFY(menu->actions().contains(const_cast<QAction*>(copy)));
+        menu->close();
+    }
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    expectCleared(window);
+    QVERIFY(!copy->isEnabled());
+}
+
+// Back in the refused box, its mark and reason are where the user is, until the date changes.
+void WindowFlowTest::aRefusalStaysWhileTheFocusMoves() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("31", "4", "1990");
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
+    const auto* reason = window.form->findChild<qelvaran::ui::FittingLabel*>(
+        QStringLiteral("refusalReason"));
+    QVERIFY(reason != nullptr);
+    const QString said = reason->content();
+    QVERIFY(!said.isEmpty());
+    QTest::mouseClick(day, Qt::LeftButton);
+    QVERIFY(day->hasFocus());
+    QTest::keyClick(day, Qt::Key_Tab);
+    QTest::keyClick(window.entry("Text2"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(day->hasFocus());
+    QVERIFY(day->isFaultMarked());
+    QCOMPARE(reason->content(), said);
+    QTest::keyClick(day, Qt::Key_3);
+    QVERIFY(!day->isFaultMarked());
+    QCOMPARE(reason->content(), QString());
+}
+
+void WindowFlowTest::theReasonShowsUnderTheBoxAtFault_data() {
+    QTest::addColumn<QStringList>("date");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("side");
+    // clang-format off
+    QTest::newRow("31 April") << QStringList{"31", "4", "1990"} << "Text1"
+        << "اكتب يوما من 1 إلى 30 ، فالشهر الرابع له 30 يوما" << int(Qt::AlignRight);
+    QTest::newRow("a year of two digits") << QStringList{"15", "6", "90"} << "Text3"
+        << "اكتب السنة بأربعة أرقام ، من 1900 إلى 2010" << int(Qt::AlignLeft);
+    QTest::newRow("no month") << QStringList{"15", "", "1990"} << "Text2"
+        << "اكتب الشهر رقما من 1 إلى 12" << int(Qt::AlignHCenter);
+    QTest::newRow("month 13") << QStringList{"15", "13", "1990"} << "Text2"
+        << "اكتب الشهر رقما من 1 إلى 12" << int(Qt::AlignHCenter);
+    QTest::newRow("every box empty") << QStringList{"", "", ""} << "Text2"
+        << "اكتب الشهر رقما من 1 إلى 12" << int(Qt::AlignHCenter);
+    // clang-format on
+}
+
+// A refusal shows its reason in the window, under the box at fault, in the paragraphs' font
+// and colour, between the captions and the paragraphs' area: no control of the window moves.
+void WindowFlowTest::theReasonShowsUnderTheBoxAtFault() {
+    QFETCH(QStringList, date);
+    QFETCH(QString, box);
+    QFETCH(QString, reason);
+    QFETCH(int, side);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read(date[0], date[1], date[2]);
+    const auto* shown = window.form->findChild<qelvaran::ui::FittingLabel*>(
+        QStringLiteral("refusalReason"));
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->content(), reason);
+    QVERIFY(shown->textFits());
+    QCOMPARE(int(shown->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter)), side);
+    QCOMPARE(shown->palette().color(QPalette::WindowText), qelvaran::ui::kSlotText);
+    QCOMPARE(shown->font().family(), window.label("Label4")->font().family());
+    for (const char* caption : {"Label1", "Label2", "Label3"}) {
+        QVERIFY(!shown->geometry().intersects(window.label(caption)->geometry()));
+    }
+    QVERIFY(window.entry(qPrintable(box))->isFaultMarked());
+    // The month's refusal keeps the design's error display as well.
+    QCOMPARE(window.label("Label7")->content() == kErrorText, box == QLatin1String("Text2"));
 }
 
 void WindowFlowTest::resetEmptiesTheBoxesAndClears() {
@@ -217,6 +306,7 @@ void WindowFlowTest::errorDisplayStaysAtFortyPointsUntilTheNextReading() {
     QCOMPARE(window.label("Label7")->content(), kErrorText);
     QCOMPARE(window.label("Label7")->nominalPointSize(), 40.0);
     QTest::mouseClick(window.entry("Text2"), Qt::LeftButton);
+    QTest::keyClick(window.entry("Text2"), Qt::Key_Backspace);
     QCOMPARE(window.label("Label7")->content(), kBlank);
     QCOMPARE(window.label("Label7")->nominalPointSize(), 40.0);
     window.read("15", "12", "1990");
@@ -270,8 +360,9 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault_data() {
     QTest::newRow("29 February 1900") << "29" << "2" << "1900" << "Text1" << false;
     QTest::newRow("year 1899") << "1" << "1" << "1899" << "Text3" << false;
     QTest::newRow("year of letters") << "1" << "1" << "abcd" << "Text3" << false;
-    QTest::newRow("month 13") << "15" << "13" << "1990" << "" << true;
-    QTest::newRow("empty boxes") << "" << "" << "" << "" << true;
+    QTest::newRow("month 13") << "15" << "13" << "1990" << "Text2" << true;
+    QTest::newRow("empty month") << "15" << "" << "1990" << "Text2" << true;
+    QTest::newRow("empty boxes") << "" << "" << "" << "Text2" << true;
     // clang-format on
 }
 
