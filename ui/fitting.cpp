@@ -157,6 +157,11 @@ void FittingLabel::prepareContent(const QString& text, double nominalPoints) {
 
 // Qt's labels offer a context menu for links only; a paragraph gets the menu of selectable
 // text, with Qt's own texts, and the label's extra actions below.
+QString FittingLabel::selectedContent() const {
+    // The text as given: the no-break spaces only steer where the drawn lines break.
+    return selectedText().replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
 void FittingLabel::contextMenuEvent(QContextMenuEvent* event) {
     if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
         event->ignore();  // the window's menu, if any
@@ -169,10 +174,8 @@ void FittingLabel::contextMenuEvent(QContextMenuEvent* event) {
     copy->setShortcut(QKeySequence::Copy);  // shown as a hint, as in Qt's own menus
     copy->setEnabled(hasSelectedText());
     // The text as given: the no-break spaces only steer where the drawn lines break.
-    connect(copy, &QAction::triggered, this, [this] {
-        QGuiApplication::clipboard()->setText(
-            selectedText().replace(QChar(0x00A0), QLatin1Char(' ')));
-    });
+    connect(copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(selectedContent()); });
     QAction* all = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"));
     all->setObjectName(QStringLiteral("selectAll"));
     all->setEnabled(!text().trimmed().isEmpty());

@@ -105,6 +105,8 @@ class FittingLabel : public FittingText<QLabel> {
     // point size. text() is the drawn text; content() the text as given.
     void setContent(const QString& text, double nominalPoints);
     const QString& content() const { return m_content; }
+    // The selected part of the text, as given.
+    QString selectedContent() const;
     bool textFits() const override;
 
     // Fits the text as setContent would, without showing it: a twin of this label that is

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -100,6 +102,11 @@ void Form1::buildControls() {
     std::vector<QWidget*> tabOrder{Text1, Text2, Text3, Command1, Command2, Command3};
     tabOrder.insert(tabOrder.end(), m_results.labels().begin(), m_results.labels().end());
     orderTabs(tabOrder);
+
+    for (ParagraphLabel* paragraph : m_results.labels()) {
+        connect(paragraph, &ParagraphLabel::dateKeyPressed, this, &Form1::typeIntoTheDay);
+    }
+    buildCopySelection();
 
     buildMenu();
     buildShareActions();
@@ -214,6 +221,53 @@ void Form1::buildShareActions() {
     }
     connect(m_sharer, &ReadingSharer::readingCopied, this,
             [this] { confirm(QString::fromUtf8(kCopiedMessage)); });
+}
+
+void Form1::buildCopySelection() {
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("copyLastSelection"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &Form1::copySelection);
+    addAction(copy);
+    for (ParagraphLabel* paragraph : m_results.labels()) {
+        connect(paragraph, &ParagraphLabel::selectionMade, this,
+                [this, paragraph] { m_lastSelection = paragraph; });
+        paragraph->installEventFilter(this);
+    }
+    for (EntryBox* box : {Text1, Text2, Text3}) {
+        connect(box, &QLineEdit::selectionChanged, this, [this, box] {
+            if (box->hasSelectedText()) {
+                m_lastSelection = box;
+            }
+        });
+        box->installEventFilter(this);
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // A focused box or paragraph claims Ctrl+C for its own selection; the window's copy takes
+    // it when the last selection was made elsewhere.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && m_lastSelection != nullptr &&
+        m_lastSelection != watched) {
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::copySelection() {
+    QString selected;
+    for (QWidget* candidate : {m_lastSelection.data(), QApplication::focusWidget()}) {
+        if (const auto* box = qobject_cast<const QLineEdit*>(candidate)) {
+            selected = box->selectedText();
+        } else if (const auto* label = qobject_cast<const FittingLabel*>(candidate)) {
+            selected = label->selectedContent();
+        }
+        if (!selected.isEmpty()) {
+            QGuiApplication::clipboard()->setText(selected);
+            return;
+        }
+    }
 }
 
 void Form1::setAssistiveTechnologyCheck(std::function<bool()> check) {
@@ -352,6 +406,14 @@ void Form1::showRefusal() {
         }
     }
     m_refusalReason->setContent(reason, kSlotFont.points);
+}
+
+void Form1::typeIntoTheDay(const QKeyEvent& event) {
+    Text1->setFocus(Qt::OtherFocusReason);
+    Text1->selectAll();
+    QKeyEvent again(event.type(), event.key(), event.modifiers(), event.text(),
+                    event.isAutoRepeat());
+    QCoreApplication::sendEvent(Text1, &again);
 }
 
 void Form1::Command2_Click() {

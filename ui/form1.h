@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <string_view>
 
@@ -66,6 +67,11 @@ class Form1 : public QMainWindow {
     FittingButton* makeButton(Control which, void (Form1::*handler)());
     void buildMenu();
     void buildShareActions();
+    // Ctrl+C copies the selection the user made last, in a box or a paragraph, wherever the
+    // focus is; a box would copy its own.
+    void buildCopySelection();
+    void copySelection();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void centreOnScreen();
     void clearResults();
     void buildRefusalReason();
@@ -84,6 +90,9 @@ class Form1 : public QMainWindow {
     // After a reading, once the labels show it: the refusal is said, and with assistive
     // technology listening the focus goes to the first paragraph.
     void tellTheReading();
+    // A date key pressed on a paragraph goes to the day box, whose text it replaces, as after
+    // Tab: no key is lost when a reading has taken the focus to its paragraphs.
+    void typeIntoTheDay(const QKeyEvent& event);
     void showMessage(std::string_view text);
     void present(const QString& text);
     // Says the text to the ear and shows it beside the focus.
@@ -96,6 +105,7 @@ class Form1 : public QMainWindow {
     ClientArea* m_clientArea;
     ResultLabels m_results;
     ReadingSharer* m_sharer = nullptr;
+    QPointer<QWidget> m_lastSelection;
     Announcer* m_announcer;
     WindowStyle* m_style;
 

@@ -3,6 +3,7 @@
 
 #include "ui/result_labels.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +29,26 @@ void ParagraphLabel::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.setPen(QPen(kCaptionText, 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void ParagraphLabel::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool digit = typed.size() == 1 && typed.at(0).isDigit();
+    const bool erasing = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    if ((digit || erasing) &&
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+        Q_EMIT dateKeyPressed(*event);
+        event->accept();
+        return;
+    }
+    FittingLabel::keyPressEvent(event);
+}
+
+void ParagraphLabel::mouseReleaseEvent(QMouseEvent* event) {
+    FittingLabel::mouseReleaseEvent(event);
+    if (hasSelectedText()) {
+        Q_EMIT selectionMade();
     }
 }
 

@@ -25,8 +25,17 @@ class ParagraphLabel : public FittingLabel {
   public:
     explicit ParagraphLabel(QWidget* parent);
 
+  Q_SIGNALS:
+    // A key that edits a date, a digit, Backspace or Delete, pressed while the paragraph has
+    // the focus: it belongs in the entry boxes, and the label does not take it.
+    void dateKeyPressed(const QKeyEvent& event);
+    // The mouse has just selected a part of the paragraph.
+    void selectionMade();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // The four labels that show the reading, one a row of kResultLabels, each showing its slot.

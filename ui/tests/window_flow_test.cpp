@@ -40,6 +40,9 @@ class WindowFlowTest : public QObject {
     void aLookKeepsTheReading_data();
     void aLookKeepsTheReading();
     void aRefusalStaysWhileTheFocusMoves();
+    void dateKeysOnAParagraphGoToTheDay_data();
+    void dateKeysOnAParagraphGoToTheDay();
+    void ctrlCCopiesTheLastSelection();
     void theReasonShowsUnderTheBoxAtFault_data();
     void theReasonShowsUnderTheBoxAtFault();
     void resetEmptiesTheBoxesAndClears();
@@ -233,6 +236,76 @@ void WindowFlowTest::aRefusalStaysWhileTheFocusMoves() {
     QTest::keyClick(day, Qt::Key_3);
     QVERIFY(!day->isFaultMarked());
     QCOMPARE(reason->content(), QString());
+}
+
+void WindowFlowTest::dateKeysOnAParagraphGoToTheDay_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("day");
+    // clang-format off
+    QTest::newRow("a digit")        << int(Qt::Key_2)         << "2" << "2";
+    QTest::newRow("an Arabic digit") << int(Qt::Key_unknown)  << "٢" << "٢";
+    QTest::newRow("Backspace")      << int(Qt::Key_Backspace) << ""  << "";
+    QTest::newRow("Delete")         << int(Qt::Key_Delete)    << ""  << "";
+    // clang-format on
+}
+
+// With the accessibility bus on, a reading takes the focus to its first paragraph, though the
+// user may see the window: a key that edits the date goes to the day box, whose text it
+// replaces, and the next keys follow it there.
+void WindowFlowTest::dateKeysOnAParagraphGoToTheDay() {
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, day);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.form->setAssistiveTechnologyCheck([] { return true; });
+    window.type("15", "6", "1990");
+    window.entry("Text3")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.entry("Text3"), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), window.label("Label4"));
+    if (typed.isEmpty()) {
+        QTest::keyClick(window.label("Label4"), static_cast<Qt::Key>(key));
+    } else {
+        typeInto(window.label("Label4"), typed);
+    }
+    qelvaran::ui::EntryBox* dayBox = window.entry("Text1");
+    QCOMPARE(QApplication::focusWidget(), dayBox);
+    QCOMPARE(dayBox->text(), day);
+    typeInto(QApplication::focusWidget(), QStringLiteral("0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dayBox->text(), day + QStringLiteral("0"));
+}
+
+// Ctrl+C copies the selection the user made last, wherever the focus is: a part of a
+// paragraph selected with the mouse, or the text of a box.
+void WindowFlowTest::ctrlCCopiesTheLastSelection() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    qelvaran::ui::FittingLabel* sign = window.label("Label4");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (QWidget* focus : std::initializer_list<QWidget*>{window.entry("Text1"),
+                                                          window.button("Command2")}) {
+        clipboard->clear();
+        focus->setFocus(Qt::OtherFocusReason);
+        window.entry("Text1")->selectAll();  // a selection in the box, then one in the sign
+        const QPoint word = sign->rect().topRight() + QPoint(-60, 12);
+        QTest::mouseDClick(sign, Qt::LeftButton, {}, word);
+        QTest::mouseRelease(sign, Qt::LeftButton, {}, word);
+        QVERIFY(sign->hasSelectedText());
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), sign->selectedContent());
+    }
+    // A selection made in a box after it is the last.
+    QTest::keyClick(window.button("Command2"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(window.button("Command1"), Qt::Key_Backtab, Qt::ShiftModifier);
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    QCOMPARE(QApplication::focusWidget(), year);
+    QTRY_COMPARE(year->selectedText(), QStringLiteral("1990"));
+    QTest::keyClick(year, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("1990"));
 }
 
 void WindowFlowTest::theReasonShowsUnderTheBoxAtFault_data() {
