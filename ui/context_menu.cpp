@@ -11,10 +11,17 @@ namespace qelvaran::ui {
 
 void popUpContextMenu(QMenu& menu, QContextMenuEvent& event, const QAction* preferred) {
     event.accept();
-    menu.popup(event.globalPos());
     if (event.reason() != QContextMenuEvent::Keyboard) {
+        menu.popup(event.globalPos());
         return;
     }
+    // Qt flows a right-to-left menu to the left only from the mouse pointer; from the keyboard
+    // it would open to the right of the point, over the window's edge.
+    QPoint at = event.globalPos();
+    if (menu.isRightToLeft()) {
+        at.rx() -= menu.sizeHint().width();
+    }
+    menu.popup(at);
     const auto offered = [](const QAction* action) {
         return action->isEnabled() && action->isVisible() && !action->isSeparator();
     };

@@ -40,6 +40,8 @@ class AccessibilityTest : public QObject {
     void keyboardContextMenusOfferTheReading();
     void shiftF10OpensTheMenuAtTheCaret_data();
     void shiftF10OpensTheMenuAtTheCaret();
+    void keyboardMenusOpenTowardsTheLeft_data();
+    void keyboardMenusOpenTowardsTheLeft();
     void focusIsVisible();
     void pathsAreSpokenAsNameAndFolder();
 };
@@ -435,6 +437,38 @@ void AccessibilityTest::shiftF10OpensTheMenuAtTheCaret() {
     if (control.startsWith(QLatin1String("Text"))) {
         QVERIFY(expected != focus->rect().center());
     }
+}
+
+void AccessibilityTest::keyboardMenusOpenTowardsTheLeft_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("a box") << "Text1";
+    QTest::newRow("a button") << "Command1";
+    QTest::newRow("a paragraph") << "Label4";
+}
+
+// In a right-to-left window a menu opened from the keyboard flows to the left of where it is
+// asked for, as one opened with the mouse does, and not over the window's edge.
+void AccessibilityTest::keyboardMenusOpenTowardsTheLeft() {
+    QFETCH(QString, control);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.read("15", "6", "1990");
+    auto* focus = window.form->findChild<QWidget*>(control);
+    focus->setFocus(Qt::TabFocusReason);
+    QVERIFY(focus->hasFocus());
+    const QPoint asked = focus->mapToGlobal(menuPointOf(focus));
+    QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QRect shown = menu->geometry();
+    menu->close();
+    QVERIFY2(shown.right() <= asked.x() && shown.left() < asked.x(),
+             qPrintable(QStringLiteral("menu %1..%2, asked at %3")
+                            .arg(shown.left())
+                            .arg(shown.right())
+                            .arg(asked.x())));
 }
 
 // The focused box and button carry a frame in the captions' orange; without the focus, none.
