@@ -306,10 +306,24 @@ void Form1::start() {
     adjustSize();
     centreOnScreen();
     show();
-    centreOnScreen();  // again, now that the frame around the window is known
+    // A window manager frames the window only after it is shown, and its title bar would
+    // stand above a screen smaller than the window: placed again once the frame is known.
+    m_placedWithoutFrame = frameGeometry() == geometry();
+    centreOnScreen();
     activateWindow();
     Text1->setFocus(Qt::ActiveWindowFocusReason);
     clearResults();  // the clean slate the window starts from
+}
+
+bool Form1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (m_placedWithoutFrame &&
+        (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) &&
+        frameGeometry() != geometry()) {
+        m_placedWithoutFrame = false;
+        centreOnScreen();
+    }
+    return handled;
 }
 
 void Form1::centreOnScreen() {

@@ -72,6 +72,7 @@ class Form1 : public QMainWindow {
     void buildCopySelection();
     void copySelection();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void centreOnScreen();
     void clearResults();
     void buildRefusalReason();
@@ -106,6 +107,7 @@ class Form1 : public QMainWindow {
     ResultLabels m_results;
     ReadingSharer* m_sharer = nullptr;
     QPointer<QWidget> m_lastSelection;
+    bool m_placedWithoutFrame = false;  // shown, but the window manager's frame not yet known
     Announcer* m_announcer;
     WindowStyle* m_style;
 
