@@ -21,6 +21,7 @@ trap cleanup EXIT
 
 fail() {
     echo "try-window-manager: $*" >&2
+    cat "$work/program.log" >&2 2>/dev/null || true
     exit 1
 }
 
@@ -28,7 +29,7 @@ fail() {
 main_window() {
     local w
     for w in $(xdotool search --name '^Qelvaran$' 2>/dev/null); do
-        if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_NORMAL &&
+        if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' &&
             xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | grep -q CARDINAL; then
             echo "$w"
             return
@@ -53,17 +54,14 @@ check() {
     QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
     local app=$!
     pids+=("$app")
-    # The introduction comes first; Enter closes it.
-    for _ in $(seq 100); do
-        xdotool search --name '^Qelvaran$' >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    sleep 0.5
-    xdotool key Return
+    # The introduction comes first; Enter closes it, once it has the keyboard.
     local window=
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         window=$(main_window)
         [ -n "$window" ] && break
+        if xdotool search --name '^Qelvaran$' >/dev/null 2>&1; then
+            xdotool key Return
+        fi
         sleep 0.1
     done
     [ -n "$window" ] || fail "$case: the main window was never framed"
