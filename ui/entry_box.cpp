@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -192,6 +193,59 @@ EntryBox::EntryBox(int limit, double nominalPoints, QWidget* parent)
     setValidator(new EntryCleaner(limit, this));
     setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     setStyleSheet(frameStyleSheet());
+    connect(this, &QLineEdit::textChanged, this, &EntryBox::drawDigitsAlike);
+}
+
+void EntryBox::fitted() {
+    m_fittedPoints = drawnPointSize();
+    drawDigitsAlike();
+}
+
+void EntryBox::drawDigitsAlike() {
+    if (m_fittedPoints <= 0) {
+        return;
+    }
+    // The other digits' block, when the text is of other digits only.
+    char16_t zero = 0;
+    for (const QChar c : text()) {
+        if (c.isDigit()) {
+            const auto otherZero = static_cast<char16_t>(c.unicode() - c.digitValue());
+            if (otherZero == u'0' || (zero != 0 && otherZero != zero)) {
+                zero = 0;
+                break;
+            }
+            zero = otherZero;
+        }
+    }
+    QFont drawn = font();
+    drawn.setPointSizeF(m_fittedPoints);
+    if (zero != 0) {
+        // The text's own digits against the same digits in the Western block, zeros left out:
+        // they are dots in every block but the Western one.
+        QString western;
+        QString other;
+        for (const QChar c : text()) {
+            if (c.isDigit() && c.digitValue() != 0) {
+                western.append(QChar(u'0' + c.digitValue()));
+                other.append(c);
+            }
+        }
+        const QFontMetricsF metrics(drawn);
+        const qreal room = width() - 2 * (kMarkedFrameWidth + kTextMargin);
+        const qreal grown =
+            other.isEmpty()
+                ? 1.0
+                : std::min(metrics.tightBoundingRect(western).height() /
+                               metrics.tightBoundingRect(other).height(),
+                           room / metrics.horizontalAdvance(text()));
+        if (grown > 1) {
+            // In quarter points, as every fitted size.
+            drawn.setPointSizeF(std::floor(m_fittedPoints * grown * 4) / 4);
+        }
+    }
+    if (drawn.pointSizeF() != font().pointSizeF()) {
+        setFont(drawn);
+    }
 }
 
 void EntryBox::setFaultMarked(bool marked, const QString& reason) {

@@ -53,6 +53,7 @@ class EntryBox : public FittingText<QLineEdit> {
     QString fitKey() const override {
         return QStringLiteral("entry|") + QString(m_limit, QLatin1Char('0'));
     }
+    void fitted() override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -62,7 +63,13 @@ class EntryBox : public FittingText<QLineEdit> {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // Arabic-Indic and Persian digits are drawn smaller than Western ones in the box's face:
+    // a text of them is drawn larger, so that they stand as tall, as far as the box's width
+    // allows.
+    void drawDigitsAlike();
+
     int m_limit;
+    double m_fittedPoints = 0;  // the size at which the widest Western text fits
     bool m_faultMarked = false;
     bool m_selectOnRelease = false;  // the focus came with a click not yet released
     QString m_plainToolTip;

@@ -60,12 +60,14 @@ class FittingText : public Widget {
         if (const double* known = findFittedSize(key)) {
             font.setPointSizeF(*known);
             this->setFont(font);
+            fitted();
             return;
         }
         const double fitted = applyFittingFont(
             *this, {m_nominal, [this] { return textFits(); }, [this] { return firstGuess(); }},
             &m_passes);
         rememberFittedSize(key, fitted);
+        this->fitted();
     }
 
   protected:
@@ -76,6 +78,8 @@ class FittingText : public Widget {
     // A size worth trying first when the text does not fit at the nominal size, which the
     // font is at when this is called.
     virtual double firstGuess() const { return m_nominal / 2; }
+    // Called once the font is at the fitted size.
+    virtual void fitted() {}
     void resizeEvent(QResizeEvent* event) override {
         Widget::resizeEvent(event);
         fitText();

@@ -29,6 +29,8 @@ class EntryBoxTest : public QObject {
     void aClickThatBringsTheFocusSelectsTheText();
     void aKeyIntoAFullBoxIsRefusedAloud_data();
     void aKeyIntoAFullBoxIsRefusedAloud();
+    void arabicIndicDigitsStandAsTallAsWesternOnes_data();
+    void arabicIndicDigitsStandAsTallAsWesternOnes();
 };
 
 namespace {
@@ -241,6 +243,63 @@ void EntryBoxTest::aKeyIntoAFullBoxIsRefusedAloud() {
     press(day, Qt::Key_Left);
     press(day, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(refusals.count(), refused ? 1 : 0);
+}
+
+namespace {
+
+// The height of the ink of the box's text: the rows that hold a pixel darker than the box's
+// background, inside its frame.
+int inkHeight(QWidget* box) {
+    const QImage image = box->grab().toImage();
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return bottom - top + 1;
+}
+
+}  // namespace
+
+void EntryBoxTest::arabicIndicDigitsStandAsTallAsWesternOnes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("western");
+    QTest::addColumn<QString>("eastern");
+    QTest::addColumn<int>("percent");  // of the Western digits' height, at least
+    // clang-format off
+    QTest::newRow("year, Arabic-Indic")  << "Text3" << "2012" << "٢٠١٢" << 95;
+    QTest::newRow("year, Persian")       << "Text3" << "2012" << "۲۰۱۲" << 95;
+    // The day box is narrow: two digits grow until they fill its width.
+    QTest::newRow("day, Arabic-Indic")   << "Text1" << "23"   << "٢٣"   << 90;
+    // clang-format on
+}
+
+// The program's audience types Arabic-Indic digits: they are drawn as tall as the Western
+// digits beside them, not in a smaller fallback.
+void EntryBoxTest::arabicIndicDigitsStandAsTallAsWesternOnes() {
+    QFETCH(QString, box);
+    QFETCH(QString, western);
+    QFETCH(QString, eastern);
+    QFETCH(int, percent);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
+    window.button("Command1")->setFocus(Qt::OtherFocusReason);  // no caret in the ink
+    entry->setText(western);
+    const int westernHeight = inkHeight(entry);
+    const double westernPoints = entry->font().pointSizeF();
+    entry->setText(eastern);
+    const int easternHeight = inkHeight(entry);
+    // Western digits again: the size the box was fitted to.
+    entry->setText(western);
+    QCOMPARE(entry->font().pointSizeF(), westernPoints);
+    QVERIFY2(easternHeight * 100 >= westernHeight * percent,
+             qPrintable(QStringLiteral("%1 px against %2 px").arg(easternHeight).arg(westernHeight)));
 }
 
 QTEST_MAIN(EntryBoxTest)
