@@ -221,6 +221,9 @@ void Form1::buildShareActions() {
     }
     connect(m_sharer, &ReadingSharer::readingCopied, this,
             [this] { confirm(QString::fromUtf8(kCopiedMessage)); });
+    addAction(m_sharer->nothingToShareAction());
+    connect(m_sharer, &ReadingSharer::nothingToShare, this,
+            [this] { confirm(QString::fromUtf8(kNoReadingMessage)); });
 }
 
 void Form1::buildCopySelection() {

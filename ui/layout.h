@@ -190,6 +190,9 @@ inline constexpr std::string_view kFaultDescription = "قيمة غير صحيح�
 // Shown and said beside a full box that refused a typed character.
 inline constexpr std::string_view kFullBoxMessage =
     "المربع ممتلئ ، ظلّل ما فيه أو امسح منه ثم اكتب";
+// Said when the copy or save shortcut is pressed while no reading is shown.
+inline constexpr std::string_view kNoReadingMessage =
+    "لا صفات بعد ، اكتب تاريخ الميلاد ثم انقر على الصفات";
 // Said when the reading has gone to the clipboard.
 inline constexpr std::string_view kCopiedMessage = "نُسخت الصفات";
 

@@ -251,12 +251,19 @@ ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell t
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ReadingSharer::copyReading);
     m_save = makeAction(QStringLiteral("احفظ صورة الصفات"), QStringLiteral("saveReadingPicture"),
                         QKeySequence(Qt::CTRL | Qt::Key_S), &ReadingSharer::saveReadingPicture);
+    // Only one of them is enabled at a time, so the shortcuts are never ambiguous.
+    m_nothing = new QAction(this);
+    m_nothing->setObjectName(QStringLiteral("nothingToShare"));
+    m_nothing->setShortcuts({m_copy->shortcut(), m_save->shortcut()});
+    m_nothing->setShortcutContext(Qt::WindowShortcut);
+    connect(m_nothing, &QAction::triggered, this, &ReadingSharer::nothingToShare);
 }
 
 void ReadingSharer::setShownReading(std::optional<BirthDate> date) {
     m_shown = date;
     m_copy->setEnabled(date.has_value());
     m_save->setEnabled(date.has_value());
+    m_nothing->setEnabled(!date.has_value());
 }
 
 void ReadingSharer::copyReading() {

@@ -89,12 +89,16 @@ class ReadingSharer : public QObject {
 
     QAction* copyAction() const { return m_copy; }
     QAction* saveAction() const { return m_save; }
+    // Takes the two shortcuts while no reading is shown, so that they are answered.
+    QAction* nothingToShareAction() const { return m_nothing; }
     // The date whose reading the slots show, or nothing.
     void setShownReading(std::optional<BirthDate> date);
 
   Q_SIGNALS:
     // The reading is on the clipboard.
     void readingCopied();
+    // A shortcut asked to copy or save while no reading is shown.
+    void nothingToShare();
 
   private:
     void copyReading();
@@ -105,6 +109,7 @@ class ReadingSharer : public QObject {
     Tell m_tell;
     QAction* m_copy;
     QAction* m_save;
+    QAction* m_nothing;
     std::optional<BirthDate> m_shown;
 };
 

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QClipboard>
+#include <QToolTip>
 #include <QtTest>
 #include <vector>
 
@@ -40,6 +42,8 @@ class AccessibilityTest : public QObject {
     void keyboardContextMenusOfferTheReading();
     void shiftF10OpensTheMenuAtTheCaret_data();
     void shiftF10OpensTheMenuAtTheCaret();
+    void sharingWithoutAReadingSaysSo_data();
+    void sharingWithoutAReadingSaysSo();
     void keyboardMenusOpenTowardsTheLeft_data();
     void keyboardMenusOpenTowardsTheLeft();
     void focusIsVisible();
@@ -437,6 +441,40 @@ void AccessibilityTest::shiftF10OpensTheMenuAtTheCaret() {
     if (control.startsWith(QLatin1String("Text"))) {
         QVERIFY(expected != focus->rect().center());
     }
+}
+
+void AccessibilityTest::sharingWithoutAReadingSaysSo_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key");
+    // clang-format off
+    QTest::newRow("Ctrl+S in a box")          << "Text1"    << int(Qt::ControlModifier) << int(Qt::Key_S);
+    QTest::newRow("Ctrl+Shift+C in a box")    << "Text3"    << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_C);
+    QTest::newRow("Ctrl+S on a button")       << "Command2" << int(Qt::ControlModifier) << int(Qt::Key_S);
+    // clang-format on
+}
+
+// The copy and save shortcuts, pressed with no reading on show, say why nothing happens, to the
+// ear and beside the focus; nothing is copied or saved.
+void AccessibilityTest::sharingWithoutAReadingSaysSo() {
+    QFETCH(QString, focus);
+    QFETCH(int, modifiers);
+    QFETCH(int, key);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.read("31", "4", "1990");  // refused: no reading on show
+    QTRY_VERIFY(!announced(window).isEmpty());
+    auto* control = window.form->findChild<QWidget*>(focus);
+    control->setFocus(Qt::OtherFocusReason);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    const qsizetype messages = window.messages.size();
+    QTest::keyClick(control, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    const QString said = QStringLiteral("لا صفات بعد ، اكتب تاريخ الميلاد ثم انقر على الصفات");
+    QTRY_COMPARE(announced(window), said);
+    QCOMPARE(QToolTip::text(), said);
+    QCOMPARE(window.messages.size(), messages);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 void AccessibilityTest::keyboardMenusOpenTowardsTheLeft_data() {
