@@ -157,6 +157,11 @@ type_in 4
 press Return
 hear "قيمة غير صحيحة"
 hear "اكتب يوما من 1 إلى 30"
+# Back at the refused box, the reason is there to be heard again.
+press shift+Tab
+hear "قيمة غير صحيحة"
+hear "اكتب يوما من 1 إلى 30"
+press Tab
 press ctrl+a
 type_in 13
 press Return
