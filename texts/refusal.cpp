@@ -57,8 +57,8 @@ std::string refusalReason(ValidityRule rule, const BirthDate& date) {
             ofYear = " من سنة " + std::to_string(static_cast<long long>(std::trunc(date.year)));
         }
         const std::string count = std::to_string(days);
-        return "اكتب يوما من 1 إلى " + count + " ، فالشهر " + std::string(month.ordinal) +
-               ofYear + " له " + count + " يوما";
+        return "اكتب يوما من 1 إلى " + count + " ، فالشهر " + std::string(month.ordinal) + ofYear +
+               " له " + count + " يوما";
     }
     return {};
 }

@@ -232,12 +232,11 @@ void EntryBox::drawDigitsAlike() {
         }
         const QFontMetricsF metrics(drawn);
         const qreal room = width() - 2 * (kMarkedFrameWidth + kTextMargin);
-        const qreal grown =
-            other.isEmpty()
-                ? 1.0
-                : std::min(metrics.tightBoundingRect(western).height() /
-                               metrics.tightBoundingRect(other).height(),
-                           room / metrics.horizontalAdvance(text()));
+        const qreal grown = other.isEmpty()
+                                ? 1.0
+                                : std::min(metrics.tightBoundingRect(western).height() /
+                                               metrics.tightBoundingRect(other).height(),
+                                           room / metrics.horizontalAdvance(text()));
         if (grown > 1) {
             // In quarter points, as every fitted size.
             drawn.setPointSizeF(std::floor(m_fittedPoints * grown * 4) / 4);
@@ -298,9 +297,9 @@ void EntryBox::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    const QRectF frame = QRectF(rect()).adjusted(kMarkedFrameWidth / 2.0, kMarkedFrameWidth / 2.0,
-                                                 -kMarkedFrameWidth / 2.0,
-                                                 -kMarkedFrameWidth / 2.0);
+    const QRectF frame =
+        QRectF(rect()).adjusted(kMarkedFrameWidth / 2.0, kMarkedFrameWidth / 2.0,
+                                -kMarkedFrameWidth / 2.0, -kMarkedFrameWidth / 2.0);
     QPen pen(focusShown ? kCaptionText : kEntryBackground, kMarkedFrameWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);

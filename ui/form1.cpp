@@ -385,10 +385,10 @@ void Form1::Command1_Click() {
 void Form1::tellTheReading() {
     if (const EntryBox* box = entryAtFault()) {
         // The error display as the text it shows, then the box at fault as it would be read.
-        const QString errorDisplay = m_reading.errorDisplayed
-                                         ? QString::fromStdString(m_slots.Label7.text()) +
-                                               QStringLiteral(" ، ")
-                                         : QString();
+        const QString errorDisplay =
+            m_reading.errorDisplayed
+                ? QString::fromStdString(m_slots.Label7.text()) + QStringLiteral(" ، ")
+                : QString();
         m_announcer->announce(errorDisplay + box->accessibleName() + QStringLiteral(" ، ") +
                               box->accessibleDescription());
         return;

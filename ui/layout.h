@@ -188,8 +188,7 @@ inline constexpr std::string_view kMethodMessage =
 // What is said of an entry box marked as the cause of an invalid date, before the reason.
 inline constexpr std::string_view kFaultDescription = "قيمة غير صحيحة";
 // Shown and said beside a full box that refused a typed character.
-inline constexpr std::string_view kFullBoxMessage =
-    "المربع ممتلئ ، ظلّل ما فيه أو امسح منه ثم اكتب";
+inline constexpr std::string_view kFullBoxMessage = "المربع ممتلئ ، ظلّل ما فيه أو امسح منه ثم اكتب";
 // Said when the copy or save shortcut is pressed while no reading is shown.
 inline constexpr std::string_view kNoReadingMessage =
     "لا صفات بعد ، اكتب تاريخ الميلاد ثم انقر على الصفات";

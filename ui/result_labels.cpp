@@ -36,8 +36,7 @@ void ParagraphLabel::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool digit = typed.size() == 1 && typed.at(0).isDigit();
     const bool erasing = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
-    if ((digit || erasing) &&
-        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    if ((digit || erasing) && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
         Q_EMIT dateKeyPressed(*event);
         event->accept();
         return;

@@ -23,8 +23,8 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption* option
             return;
         }
     }
-    if (element == CE_PushButton && option->state.testFlag(State_HasFocus) &&
-        widget != nullptr && !drawsFocusMark(*widget)) {
+    if (element == CE_PushButton && option->state.testFlag(State_HasFocus) && widget != nullptr &&
+        !drawsFocusMark(*widget)) {
         // A picture of the window: the button as it looks without the focus.
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             QStyleOptionButton unfocused = *button;

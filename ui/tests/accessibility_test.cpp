@@ -3,11 +3,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QClipboard>
 #include <QToolTip>
 #include <QtTest>
 #include <vector>

@@ -298,8 +298,9 @@ void EntryBoxTest::arabicIndicDigitsStandAsTallAsWesternOnes() {
     // Western digits again: the size the box was fitted to.
     entry->setText(western);
     QCOMPARE(entry->font().pointSizeF(), westernPoints);
-    QVERIFY2(easternHeight * 100 >= westernHeight * percent,
-             qPrintable(QStringLiteral("%1 px against %2 px").arg(easternHeight).arg(westernHeight)));
+    QVERIFY2(
+        easternHeight * 100 >= westernHeight * percent,
+        qPrintable(QStringLiteral("%1 px against %2 px").arg(easternHeight).arg(westernHeight)));
 }
 
 QTEST_MAIN(EntryBoxTest)

@@ -174,9 +174,12 @@ void WindowFlowTest::aLookKeepsTheReading_data() {
     for (const char* box : {"Text1", "Text2", "Text3"}) {
         QTest::addRow("%s by a click", box) << box << "click";
     }
-    QTest::newRow("Text1 by a right click") << "Text1" << "right click";
-    QTest::newRow("Text3 by Shift+Tab") << "Text3" << "backtab";
-    QTest::newRow("Text1 by Tab from the last paragraph") << "Text1" << "tab from the paragraphs";
+    QTest::newRow("Text1 by a right click") << "Text1"
+                                            << "right click";
+    QTest::newRow("Text3 by Shift+Tab") << "Text3"
+                                        << "backtab";
+    QTest::newRow("Text1 by Tab from the last paragraph") << "Text1"
+                                                          << "tab from the paragraphs";
 }
 
 // The focus moving into a box leaves the reading on show, and what it offers at hand; the
@@ -221,8 +224,8 @@ void WindowFlowTest::aRefusalStaysWhileTheFocusMoves() {
     QVERIFY(window.hasEveryControl());
     window.read("31", "4", "1990");
     qelvaran::ui::EntryBox* day = window.entry("Text1");
-    const auto* reason = window.form->findChild<qelvaran::ui::FittingLabel*>(
-        QStringLiteral("refusalReason"));
+    const auto* reason =
+        window.form->findChild<qelvaran::ui::FittingLabel*>(QStringLiteral("refusalReason"));
     QVERIFY(reason != nullptr);
     const QString said = reason->content();
     QVERIFY(!said.isEmpty());
@@ -285,8 +288,8 @@ void WindowFlowTest::ctrlCCopiesTheLastSelection() {
     window.read("15", "6", "1990");
     qelvaran::ui::FittingLabel* sign = window.label("Label4");
     QClipboard* clipboard = QGuiApplication::clipboard();
-    for (QWidget* focus : std::initializer_list<QWidget*>{window.entry("Text1"),
-                                                          window.button("Command2")}) {
+    for (QWidget* focus :
+         std::initializer_list<QWidget*>{window.entry("Text1"), window.button("Command2")}) {
         clipboard->clear();
         focus->setFocus(Qt::OtherFocusReason);
         window.entry("Text1")->selectAll();  // a selection in the box, then one in the sign
@@ -337,8 +340,8 @@ void WindowFlowTest::theReasonShowsUnderTheBoxAtFault() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     window.read(date[0], date[1], date[2]);
-    const auto* shown = window.form->findChild<qelvaran::ui::FittingLabel*>(
-        QStringLiteral("refusalReason"));
+    const auto* shown =
+        window.form->findChild<qelvaran::ui::FittingLabel*>(QStringLiteral("refusalReason"));
     QVERIFY(shown != nullptr);
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->content(), reason);
