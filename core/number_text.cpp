@@ -27,10 +27,20 @@ constexpr std::array<DigitBlock, 3> kDigitBlocks{{
     {"\xEF\xBC", 0x90},
 }};
 
-struct Digit {
-    char ascii;
-    std::size_t length;  // bytes taken in the text
-};
+// Appends the run of digits at text[pos] to out, folded to ASCII.
+std::size_t foldDigits(std::string_view text, std::size_t pos, std::string& out) {
+    while (pos < text.size()) {
+        const auto digit = digitAt(text, pos);
+        if (!digit) {
+            break;
+        }
+        out.push_back(digit->ascii);
+        pos += digit->length;
+    }
+    return pos;
+}
+
+}  // namespace
 
 std::optional<Digit> digitAt(std::string_view text, std::size_t pos) {
     const auto c = static_cast<unsigned char>(text[pos]);
@@ -50,20 +60,21 @@ std::optional<Digit> digitAt(std::string_view text, std::size_t pos) {
     return std::nullopt;
 }
 
-// Appends the run of digits at text[pos] to out, folded to ASCII.
-std::size_t foldDigits(std::string_view text, std::size_t pos, std::string& out) {
-    while (pos < text.size()) {
-        const auto digit = digitAt(text, pos);
-        if (!digit) {
-            break;
-        }
-        out.push_back(digit->ascii);
-        pos += digit->length;
+std::string digitsLike(std::string_view ascii, std::string_view sample) {
+    const auto like = sample.empty() ? std::nullopt : digitAt(sample, 0);
+    if (!like || like->length == 1) {
+        return std::string(ascii);
     }
-    return pos;
+    const std::string_view lead = sample.substr(0, like->length - 1);
+    const auto zero = static_cast<unsigned char>(static_cast<unsigned char>(sample[lead.size()]) -
+                                                 (like->ascii - '0'));
+    std::string out;
+    for (const char c : ascii) {
+        out.append(lead);
+        out.push_back(static_cast<char>(zero + (c - '0')));
+    }
+    return out;
 }
-
-}  // namespace
 
 double textToNumber(std::string_view text) {
     std::size_t pos = 0;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,16 @@ namespace qelvaran {
 // and an optional fraction after ".". Reading stops at the first character that cannot
 // continue the number; a text with no number at its start reads as 0.
 double textToNumber(std::string_view text);
+
+// A decimal digit of the UTF-8 text at pos: an ASCII digit, or one of the Arabic-Indic,
+// Persian or full-width digits, which read as the digit they are.
+struct Digit {
+    char ascii;          // '0' to '9'
+    std::size_t length;  // bytes taken in the text
+};
+std::optional<Digit> digitAt(std::string_view text, std::size_t pos);
+// The ASCII digits written in the block of the sample's first digit.
+std::string digitsLike(std::string_view ascii, std::string_view sample);
 
 // Plain decimal text of a number: integral values without a decimal point, "-" only for
 // negative values. Non-integral values get the shortest text that reads back exactly.

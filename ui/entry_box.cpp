@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/pasted_date.h"
 #include "ui/context_menu.h"
 #include "ui/focus_mark.h"
 #include "ui/layout.h"
@@ -46,18 +47,54 @@ const QList<qreal> kFaultDashes{2.0, 1.0};
 // A validator that never refuses: it cleans the text instead. QLineEdit's own maximum
 // length would cut a paste before any cleaning, and in UTF-16 units, so the box enforces
 // its limit here, on every way in: typing, pasting, dropping and the input method.
+// A piece that holds a whole date, pasted or dropped, is not kept in the box: the box hands
+// it on, to go into the three boxes at once.
 class EntryCleaner : public QValidator {
   public:
-    EntryCleaner(int limit, QObject* parent) : QValidator(parent), m_limit(limit) {}
+    EntryCleaner(int limit, EntryBox* box) : QValidator(box), m_limit(limit), m_box(box) {}
 
     State validate(QString& input, int& pos) const override {
+        if (handOnWholeDate(input)) {
+            input = m_before;
+            pos = std::min(pos, static_cast<int>(input.size()));
+            return Acceptable;
+        }
         input = cleanedEntryText(m_before, input, pos, m_limit);
         m_before = input;
         return Acceptable;
     }
 
   private:
+    bool handOnWholeDate(const QString& input) const {
+        qsizetype start = 0;
+        while (start < input.size() && start < m_before.size() &&
+               input.at(start) == m_before.at(start)) {
+            ++start;
+        }
+        qsizetype tail = 0;
+        while (tail < input.size() - start && tail < m_before.size() - start &&
+               input.at(input.size() - 1 - tail) == m_before.at(m_before.size() - 1 - tail)) {
+            ++tail;
+        }
+        const QString piece = input.mid(start, input.size() - start - tail);
+        const auto date = readWholeDate(piece.toStdString());
+        if (!date) {
+            return false;
+        }
+        // Once the box has finished with this change.
+        QMetaObject::invokeMethod(
+            m_box,
+            [box = m_box, day = QString::fromStdString(date->day),
+             month = QString::fromStdString(date->month),
+             year = QString::fromStdString(date->year)] {
+                Q_EMIT box->wholeDatePasted(day, month, year);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
     int m_limit;
+    EntryBox* m_box;
     mutable QString m_before;  // the text as last cleaned: what a change starts from
 };
 

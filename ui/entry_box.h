@@ -48,6 +48,9 @@ class EntryBox : public FittingText<QLineEdit> {
   Q_SIGNALS:
     // A character was typed into the full box with nothing selected, and the system beeped.
     void keyRefused();
+    // A whole date was pasted or dropped into the box, which kept its text: the three box
+    // texts it gives.
+    void wholeDatePasted(const QString& day, const QString& month, const QString& year);
 
   protected:
     QString fitKey() const override {

@@ -129,6 +129,12 @@ EntryBox* Form1::makeEntryBox(Control which) {
     connect(box, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     connect(box, &EntryBox::keyRefused, this,
             [this] { confirm(QString::fromUtf8(kFullBoxMessage)); });
+    connect(box, &EntryBox::wholeDatePasted, this, &Form1::fillWholeDate);
+    connect(box, &QLineEdit::textChanged, this, [this] {
+        if (!m_fillingEntries) {
+            m_beforeWholeDate.reset();  // another change: Ctrl+Z is the box's own again
+        }
+    });
     // The labels never show a reading beside a date that no longer matches it, whoever
     // changed the text: the user, the accessibility interface or the program.
     connect(box, &QLineEdit::textChanged, this, &Form1::clearResults);
@@ -247,7 +253,35 @@ void Form1::buildCopySelection() {
     }
 }
 
+void Form1::fillWholeDate(const QString& day, const QString& month, const QString& year) {
+    const std::array<QString, 3> before{Text1->text(), Text2->text(), Text3->text()};
+    setEntries({day, month, year});
+    m_beforeWholeDate = before;
+    QStringList read;
+    for (const EntryField& field : kEntryFields) {
+        read << QString::fromUtf8(layoutOf(field.caption).text) + QLatin1Char(' ') +
+                    control<EntryBox>(field.box)->text();
+    }
+    m_announcer->announce(read.join(QStringLiteral(" ، ")));
+}
+
+void Form1::setEntries(const std::array<QString, 3>& texts) {
+    m_fillingEntries = true;
+    const std::array<EntryBox*, 3> boxes{Text1, Text2, Text3};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setText(texts[i]);
+    }
+    m_fillingEntries = false;
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && m_beforeWholeDate &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        const std::array<QString, 3> before = *m_beforeWholeDate;
+        m_beforeWholeDate.reset();
+        setEntries(before);
+        return true;
+    }
     // A focused box or paragraph claims Ctrl+C for its own selection; the window's copy takes
     // it when the last selection was made elsewhere.
     if (event->type() == QEvent::ShortcutOverride &&

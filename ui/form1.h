@@ -5,7 +5,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/output_slot.h"
@@ -91,6 +93,10 @@ class Form1 : public QMainWindow {
     // After a reading, once the labels show it: the refusal is said, and with assistive
     // technology listening the focus goes to the first paragraph.
     void tellTheReading();
+    // A whole date pasted into any box goes into the three boxes, which say what they read;
+    // Ctrl+Z in a box, before any other change, takes the whole paste back.
+    void fillWholeDate(const QString& day, const QString& month, const QString& year);
+    void setEntries(const std::array<QString, 3>& texts);
     // A date key pressed on a paragraph goes to the day box, whose text it replaces, as after
     // Tab: no key is lost when a reading has taken the focus to its paragraphs.
     void typeIntoTheDay(const QKeyEvent& event);
@@ -107,7 +113,9 @@ class Form1 : public QMainWindow {
     ResultLabels m_results;
     ReadingSharer* m_sharer = nullptr;
     QPointer<QWidget> m_lastSelection;
-    bool m_placedWithoutFrame = false;  // shown, but the window manager's frame not yet known
+    bool m_placedWithoutFrame = false;
+    std::optional<std::array<QString, 3>> m_beforeWholeDate;  // the boxes before a whole paste
+    bool m_fillingEntries = false;  // shown, but the window manager's frame not yet known
     Announcer* m_announcer;
     WindowStyle* m_style;
 

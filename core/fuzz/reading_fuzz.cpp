@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "core/pasted_date.h"
 #include "core/reading.h"
 #include "core/tables.h"
 
@@ -63,8 +64,25 @@ std::string_view nextField(std::string_view& rest) {
 
 }  // namespace
 
+// The whole input as a pasted text: a whole date read from it is made of the text's own
+// digits, the month's unless it was named.
+void checkPastedDate(std::string_view text) {
+    const auto date = readWholeDate(text);
+    if (!date) {
+        return;
+    }
+    check(!date->day.empty() && text.find(date->day) != std::string_view::npos,
+          "a pasted day is in the text");
+    check(!date->year.empty() && text.find(date->year) != std::string_view::npos,
+          "a pasted year is in the text");
+    const double month = textToNumber(date->month);
+    check(text.find(date->month) != std::string_view::npos || (month >= 1 && month <= 12),
+          "a pasted month is in the text or named");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
+    checkPastedDate(rest);
     const std::string_view dayText = nextField(rest);
     const std::string_view monthText = nextField(rest);
     const std::string_view yearText = nextField(rest);

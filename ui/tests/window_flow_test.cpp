@@ -43,6 +43,9 @@ class WindowFlowTest : public QObject {
     void dateKeysOnAParagraphGoToTheDay_data();
     void dateKeysOnAParagraphGoToTheDay();
     void ctrlCCopiesTheLastSelection();
+    void aPastedWholeDateFillsTheThreeBoxes_data();
+    void aPastedWholeDateFillsTheThreeBoxes();
+    void undoTakesTheWholePasteBack();
     void theReasonShowsUnderTheBoxAtFault_data();
     void theReasonShowsUnderTheBoxAtFault();
     void resetEmptiesTheBoxesAndClears();
@@ -309,6 +312,84 @@ void WindowFlowTest::ctrlCCopiesTheLastSelection() {
     QTRY_COMPARE(year->selectedText(), QStringLiteral("1990"));
     QTest::keyClick(year, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("1990"));
+}
+
+void WindowFlowTest::aPastedWholeDateFillsTheThreeBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("boxes");
+    // clang-format off
+    QTest::newRow("slashes into the day")      << "Text1" << "15/6/1990"          << QStringList{"15", "6", "1990"};
+    QTest::newRow("Arabic digits, the month")  << "Text2" << "١٥-٦-١٩٩٠"          << QStringList{"١٥", "٦", "١٩٩٠"};
+    QTest::newRow("ISO into the year")         << "Text3" << "1990-06-15"         << QStringList{"15", "06", "1990"};
+    QTest::newRow("blanks")                    << "Text1" << "15 6 1990"          << QStringList{"15", "6", "1990"};
+    QTest::newRow("Egyptian month name")       << "Text1" << "15 يونيو 1990"      << QStringList{"15", "6", "1990"};
+    QTest::newRow("Levantine month name")      << "Text1" << "2 كانون الثاني 1970" << QStringList{"2", "1", "1970"};
+    QTest::newRow("Maghrebi month name")       << "Text1" << "5 جويلية 1962"      << QStringList{"5", "7", "1962"};
+    QTest::newRow("English month name")        << "Text1" << "June 15, 1990"      << QStringList{"15", "6", "1990"};
+    QTest::newRow("words around")              << "Text1" << "ولدت فى 15/6/1990م." << QStringList{"15", "6", "1990"};
+    // Not a whole date: cleaned and held to the box, as ever.
+    QTest::newRow("a day alone")               << "Text1" << " 15 "               << QStringList{"15", "", ""};
+    QTest::newRow("a year into the day")       << "Text1" << "1990"               << QStringList{"19", "", ""};
+    QTest::newRow("day and month only")        << "Text1" << "15/6"               << QStringList{"15", "", ""};
+    QTest::newRow("a Hijri date")              << "Text1" << "21/11/1410 هـ"      << QStringList{"21", "", ""};
+    // clang-format on
+}
+
+// A whole date pasted into any box goes into the three boxes at once; the reading waits for
+// Enter, and is that of the date in the boxes.
+void WindowFlowTest::aPastedWholeDateFillsTheThreeBoxes() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, boxes);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
+    entry->setFocus(Qt::OtherFocusReason);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    const QStringList names{"Text1", "Text2", "Text3"};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QTRY_COMPARE(window.entry(qPrintable(names[i]))->text(), boxes[i]);
+    }
+    QCOMPARE(window.label("Label4")->content(), QString());
+    if (!boxes[2].isEmpty()) {
+        QTest::keyClick(entry, Qt::Key_Return);
+        StartedWindow typed;
+        QVERIFY(typed.hasEveryControl());
+        typed.read(boxes[0], boxes[1], boxes[2]);
+        for (const char* label : {"Label4", "Label5", "Label6", "Label7"}) {
+            QCOMPARE(window.label(label)->content(), typed.label(label)->content());
+        }
+    }
+}
+
+// Ctrl+Z right after a whole paste brings the three boxes back as they were; after another
+// change it is the box's own undo again.
+void WindowFlowTest::undoTakesTheWholePasteBack() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type("1", "2", "2000");
+    qelvaran::ui::EntryBox* month = window.entry("Text2");
+    month->setFocus(Qt::OtherFocusReason);
+    month->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("15/6/1990"));
+    QTest::keyClick(month, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(window.entry("Text3")->text(), QStringLiteral("1990"));
+    QTest::keyClick(month, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.entry("Text1")->text(), QStringLiteral("1"));
+    QCOMPARE(month->text(), QStringLiteral("2"));
+    QCOMPARE(window.entry("Text3")->text(), QStringLiteral("2000"));
+
+    QTest::keyClick(month, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(window.entry("Text3")->text(), QStringLiteral("1990"));
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    year->setFocus(Qt::OtherFocusReason);
+    year->end(false);
+    QTest::keyClick(year, Qt::Key_Backspace);
+    QTest::keyClick(year, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(year->text(), QStringLiteral("1990"));  // the box's own undo
+    QCOMPARE(window.entry("Text1")->text(), QStringLiteral("15"));
 }
 
 void WindowFlowTest::theReasonShowsUnderTheBoxAtFault_data() {
