@@ -52,8 +52,8 @@ constexpr std::array<std::u32string_view, 12> kEnglishMonths{
 // Words that make a date Hijri: its marks and the first word of its months. Such a date is
 // not read as a Gregorian one.
 constexpr std::array<std::u32string_view, 14> kHijriWords{
-    U"ه",     U"هجري", U"هجريه", U"محرم", U"صفر",  U"ربيع", U"جمادي",
-    U"جماد",  U"رجب",  U"شعبان", U"رمضان", U"شوال", U"ذو",   U"ذي"};
+    U"ه",    U"هجري", U"هجريه", U"محرم",  U"صفر",  U"ربيع", U"جمادي",
+    U"جماد", U"رجب",  U"شعبان", U"رمضان", U"شوال", U"ذو",   U"ذي"};
 
 struct CodePoint {
     char32_t value;

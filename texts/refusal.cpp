@@ -57,8 +57,10 @@ std::string refusalReason(ValidityRule rule, const BirthDate& date) {
             ofYear = " من سنة " + std::to_string(static_cast<long long>(std::trunc(date.year)));
         }
         const std::string count = std::to_string(days);
-        return "اكتب يوما من 1 إلى " + count + " ، فالشهر " + std::string(month.ordinal) + ofYear +
-               " له " + count + " يوما";
+        std::string reason = "اكتب يوما من 1 إلى ";
+        reason.append(count).append(" ، فالشهر ").append(month.ordinal);
+        reason.append(ofYear).append(" له ").append(count).append(" يوما");
+        return reason;
     }
     return {};
 }

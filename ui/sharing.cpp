@@ -235,7 +235,11 @@ QPixmap pictureOfReading(QWidget& area) {
 
 ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell tell,
                              QObject* parent)
-    : QObject(parent), m_slots(slots), m_pictured(pictured), m_tell(std::move(tell)) {
+    : QObject(parent),
+      m_slots(slots),
+      m_pictured(pictured),
+      m_tell(std::move(tell)),
+      m_nothing(new QAction(this)) {
     const auto makeAction = [this](const QString& text, const QString& name,
                                    const QKeySequence& shortcut, void (ReadingSharer::*handler)()) {
         auto* action = new QAction(text, this);
@@ -252,7 +256,6 @@ ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell t
     m_save = makeAction(QStringLiteral("احفظ صورة الصفات"), QStringLiteral("saveReadingPicture"),
                         QKeySequence(Qt::CTRL | Qt::Key_S), &ReadingSharer::saveReadingPicture);
     // Only one of them is enabled at a time, so the shortcuts are never ambiguous.
-    m_nothing = new QAction(this);
     m_nothing->setObjectName(QStringLiteral("nothingToShare"));
     m_nothing->setShortcuts({m_copy->shortcut(), m_save->shortcut()});
     m_nothing->setShortcutContext(Qt::WindowShortcut);
