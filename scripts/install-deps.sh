@@ -17,7 +17,7 @@ build=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
        qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-ui-core fonts-hosny-amiri
        fonts-dejavu-core
        librsvg2-bin desktop-file-utils appstream dpkg-dev lintian xvfb xauth x11-utils xdotool
-       weston qt6-wayland reuse orca speech-dispatcher openbox dbus-daemon dbus-x11 at-spi2-core
+       xclip weston qt6-wayland reuse orca speech-dispatcher openbox dbus-daemon dbus-x11 at-spi2-core
        debhelper devscripts xz-utils procps man-db)
 # The start-up benchmark watches and types through Xlib's XTest and XDamage extensions.
 bench_x11=(libx11-dev libxtst-dev libxdamage-dev)

@@ -174,6 +174,11 @@ hear "إعادة"
 press space
 hear "يوم الميلاد"
 
+# A whole date pasted into the day box fills the three boxes and says what they read.
+printf '15/6/1990' | xclip -selection clipboard
+press ctrl+v
+hear "سنة الميلاد 1990"
+
 press F10
 hear "عن"
 press Escape Escape Escape

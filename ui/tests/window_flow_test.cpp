@@ -229,7 +229,9 @@ void WindowFlowTest::aRefusalStaysWhileTheFocusMoves() {
     qelvaran::ui::EntryBox* day = window.entry("Text1");
     const auto* reason =
         window.form->findChild<qelvaran::ui::FittingLabel*>(QStringLiteral("refusalReason"));
-    QVERIFY(reason != nullptr);
+    if (reason == nullptr) {
+        QFAIL("no label shows the reason");
+    }
     const QString said = reason->content();
     QVERIFY(!said.isEmpty());
     QTest::mouseClick(day, Qt::LeftButton);
@@ -423,7 +425,9 @@ void WindowFlowTest::theReasonShowsUnderTheBoxAtFault() {
     window.read(date[0], date[1], date[2]);
     const auto* shown =
         window.form->findChild<qelvaran::ui::FittingLabel*>(QStringLiteral("refusalReason"));
-    QVERIFY(shown != nullptr);
+    if (shown == nullptr) {
+        QFAIL("no label shows the reason");
+    }
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->content(), reason);
     QVERIFY(shown->textFits());
