@@ -18,7 +18,7 @@ build=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
        fonts-dejavu-core
        librsvg2-bin desktop-file-utils appstream dpkg-dev lintian xvfb xauth x11-utils xdotool
        xclip weston qt6-wayland reuse orca speech-dispatcher openbox dbus-daemon dbus-x11 at-spi2-core
-       debhelper devscripts xz-utils procps man-db)
+       debhelper devscripts xz-utils procps man-db libicu-dev)
 # The start-up benchmark watches and types through Xlib's XTest and XDamage extensions.
 bench_x11=(libx11-dev libxtst-dev libxdamage-dev)
 packages=("${build[@]}")
