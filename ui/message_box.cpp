@@ -3,6 +3,7 @@
 
 #include "ui/message_box.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QScreen>
 
 #include "ui/layout.h"
+#include "ui/sharing.h"
 
 namespace qelvaran::ui {
 namespace {
@@ -50,14 +52,26 @@ QString spokenForm(const QString& text) {
             break;
         }
         spoken += text.mid(from, start - from);
-        // A path: the file's name, then its folder's, which a listener can follow.
+        // A path: the file, then its folder, in words a listener can follow.
         const QFileInfo path(text.mid(start + 1, end - start - 1));
-        spoken += QStringLiteral("الملف ") + path.fileName() + QStringLiteral(" ، فى المجلد ") +
-                  QFileInfo(path.path()).fileName();
+        const QString picture = pictureNameInWords(path.fileName());
+        spoken += picture.isEmpty() ? QStringLiteral("الملف ") + path.fileName() : picture;
+        const QString folder = QDir::cleanPath(path.path());
+        if (folder == QDir::cleanPath(picturesFolder())) {
+            spoken += QStringLiteral(" ، فى مجلد الصور فى مجلدك الشخصى");
+        } else if (folder == QDir::cleanPath(QDir::homePath())) {
+            spoken += QStringLiteral(" ، فى مجلدك الشخصى");
+        } else {
+            spoken += QStringLiteral(" ، فى المجلد ") + QFileInfo(folder).fileName();
+        }
         from = end + 1;
     }
     spoken += text.mid(from);
     spoken.remove(kIsolateStart).remove(kIsolateEnd);
+    // The tatweel stretches a word for the eye and changes it for the ear; the separator
+    // between the credit's two words is a pause.
+    spoken.remove(QChar(0x0640));
+    spoken.replace(QStringLiteral(" \\ "), QStringLiteral(" ، "));
     return spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 

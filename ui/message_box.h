@@ -18,7 +18,9 @@ using MessagePresenter = std::function<void(QWidget* parent, const QString& text
 void showMessageBox(QWidget* parent, const QString& text);
 
 // The text as assistive technology says it: a path laid out between directional isolates
-// becomes "the file NAME, in the folder FOLDER", and no isolate or line break is left.
+// becomes the file, a picture of a reading in words, and its folder, the pictures folder or
+// the home folder by what they are; no isolate, line break or tatweel is left, and the
+// credit's backslash is a pause.
 QString spokenForm(const QString& text);
 
 }  // namespace qelvaran::ui

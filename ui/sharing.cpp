@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
@@ -69,6 +70,21 @@ QString readingHtml(const BirthDate& date, const OutputSlots& slots) {
 QString pictureName(const QDate& today, const BirthDate& date) {
     return QStringLiteral("qelvaran-%1-reading-of-%2-%3-%4.png")
         .arg(today.toString(Qt::ISODate), number(date.day), number(date.month), number(date.year));
+}
+
+QString pictureNameInWords(const QString& fileName) {
+    static const QRegularExpression kName(QStringLiteral(
+        R"(^qelvaran-\d{4}-\d{2}-\d{2}-reading-of-(\d+)-(\d+)-(\d+)(?:-(\d+))?\.png$)"));
+    const QRegularExpressionMatch match = kName.match(fileName);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    QString words = QStringLiteral("صورة صفات يوم %1 من الشهر %2 سنة %3")
+                        .arg(match.captured(1), match.captured(2), match.captured(3));
+    if (match.hasCaptured(4)) {
+        words += QStringLiteral(" رقم ") + match.captured(4);
+    }
+    return words;
 }
 
 namespace {

@@ -139,6 +139,11 @@ hear "صفات رقم يوم الميلاد"
 hear "أنت إنسان صاحب حاسة سادسة قوية"
 press ctrl+shift+c
 hear "نُسخت الصفات"
+# A saved picture is said in words, and its folder by what it is.
+press ctrl+s
+hear "صورة صفات يوم 15 من الشهر 6 سنة 1990"
+hear "فى مجلد الصور فى مجلدك الشخصى"
+press Return
 
 # Back to the boxes: 31/4/1990 is refused with its reason, month 13 with the error display
 # and the month's reason.

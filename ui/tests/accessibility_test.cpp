@@ -14,6 +14,7 @@
 
 #include "ui/layout.h"
 #include "ui/message_box.h"
+#include "ui/sharing.h"
 #include "window_support.h"
 
 // The window as a screen reader meets it: names, descriptions, roles and relations, where the
@@ -47,7 +48,8 @@ class AccessibilityTest : public QObject {
     void keyboardMenusOpenTowardsTheLeft_data();
     void keyboardMenusOpenTowardsTheLeft();
     void focusIsVisible();
-    void pathsAreSpokenAsNameAndFolder();
+    void messagesAreSpokenInWords_data();
+    void messagesAreSpokenInWords();
 };
 
 namespace {
@@ -542,15 +544,39 @@ void AccessibilityTest::focusIsVisible() {
 
 // The save message lays its path out between isolates for the eye; the ear hears the file's
 // name and its folder, and no isolate.
-void AccessibilityTest::pathsAreSpokenAsNameAndFolder() {
-    const QString shown =
-        QStringLiteral("حُفظت صورة الصفات فى :\n") + QChar(0x2066) +
-        QStringLiteral("/home/reader/Pictures/qelvaran-2026-12-13-reading-of-15-6-1990.png") +
-        QChar(0x2069);
-    const QString spoken = qelvaran::ui::spokenForm(shown);
-    QCOMPARE(spoken, QStringLiteral("حُفظت صورة الصفات فى : الملف "
-                                    "qelvaran-2026-12-13-reading-of-15-6-1990.png ، فى المجلد "
-                                    "Pictures"));
+void AccessibilityTest::messagesAreSpokenInWords_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    const auto path = [](const QString& folder, const QString& name) {
+        return QChar(0x2066) + folder + QLatin1Char('/') + name + QChar(0x2069);
+    };
+    const QString saved = QStringLiteral("حُفظت صورة الصفات فى :\n");
+    const QString pictures = qelvaran::ui::picturesFolder();
+    QTest::newRow("a picture in the pictures folder")
+        << saved + path(pictures, QStringLiteral("qelvaran-2026-12-13-reading-of-15-6-1990.png"))
+        << QStringLiteral(
+               "حُفظت صورة الصفات فى : صورة صفات يوم 15 من الشهر 6 سنة 1990 ، فى "
+               "مجلد الصور فى مجلدك الشخصى");
+    QTest::newRow("the second picture of a name")
+        << saved + path(pictures, QStringLiteral("qelvaran-2026-12-13-reading-of-1-1-1900-2.png"))
+        << QStringLiteral(
+               "حُفظت صورة الصفات فى : صورة صفات يوم 1 من الشهر 1 سنة 1900 رقم 2 ، "
+               "فى مجلد الصور فى مجلدك الشخصى");
+    QTest::newRow("another file in another folder")
+        << saved + path(QStringLiteral("/media/reader/stick"), QStringLiteral("notes.txt"))
+        << QStringLiteral("حُفظت صورة الصفات فى : الملف notes.txt ، فى المجلد stick");
+    QTest::newRow("tatweel") << QStringLiteral("لـذا يجب و ليـس صحيـحة")
+                             << QStringLiteral("لذا يجب و ليس صحيحة");
+    QTest::newRow("the credit's separator")
+        << QStringLiteral("مهندس \\ Dervallo .") << QStringLiteral("مهندس ، Dervallo .");
+}
+
+// What a message says to the ear: a saved picture and its folder in Arabic words, and the
+// design's spelling that would be misread left out.
+void AccessibilityTest::messagesAreSpokenInWords() {
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(qelvaran::ui::spokenForm(shown), spoken);
 }
 
 QTEST_MAIN(AccessibilityTest)
