@@ -18,6 +18,7 @@
 
 #include "texts/expansion.h"
 #include "texts/refusal.h"
+#include "texts/spoken_forms.h"
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/artwork.h"
@@ -421,7 +422,7 @@ void Form1::tellTheReading() {
         // The error display as the text it shows, then the box at fault as it would be read.
         const QString errorDisplay =
             m_reading.errorDisplayed
-                ? QString::fromStdString(m_slots.Label7.text()) + QStringLiteral(" ، ")
+                ? QString::fromUtf8(spokenSlotText(m_slots.Label7.text())) + QStringLiteral(" ، ")
                 : QString();
         m_announcer->announce(errorDisplay + box->accessibleName() + QStringLiteral(" ، ") +
                               box->accessibleDescription());

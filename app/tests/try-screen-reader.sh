@@ -170,7 +170,7 @@ press Tab
 press ctrl+a
 type_in 13
 press Return
-hear "إحنا هنستهبل"
+hear "إِحْنا هَنِسْتَهْبِل"  # the colloquial line with its vowels
 hear "اكتب الشهر رقما من 1 إلى 12"
 
 # «إعادة» empties the boxes and says where the focus went, as after the introduction.

@@ -300,8 +300,8 @@ void AccessibilityTest::refusalsAreAnnouncedAtOnce_data() {
     QTest::newRow("29/2/1991")  << QStringList{"29", "2", "1991"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 28 ، فالشهر الثانى من سنة 1991 له 28 يوما" << "Text1";
     QTest::newRow("year 1899")  << QStringList{"1", "1", "1899"}  << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة بأربعة أرقام ، من 1900 إلى 2010" << "Text3";
     // The error display as it shows, then the month box's refusal.
-    QTest::newRow("month 13")   << QStringList{"15", "13", "1990"} << "إحنا هنستهبل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2";
-    QTest::newRow("empty")      << QStringList{"", "", ""}        << "إحنا هنستهبل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2";
+    QTest::newRow("month 13")   << QStringList{"15", "13", "1990"} << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2";
+    QTest::newRow("empty")      << QStringList{"", "", ""}        << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2";
     // clang-format on
 }
 
