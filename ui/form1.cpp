@@ -131,6 +131,8 @@ EntryBox* Form1::makeEntryBox(Control which) {
     connect(box, &EntryBox::keyRefused, this,
             [this] { confirm(QString::fromUtf8(kFullBoxMessage)); });
     connect(box, &EntryBox::wholeDatePasted, this, &Form1::fillWholeDate);
+    // For Ctrl+Z after a whole paste, and Ctrl+C after a selection elsewhere.
+    box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this] {
         if (!m_fillingEntries) {
             m_beforeWholeDate.reset();  // another change: Ctrl+Z is the box's own again
@@ -250,7 +252,6 @@ void Form1::buildCopySelection() {
                 m_lastSelection = box;
             }
         });
-        box->installEventFilter(this);
     }
 }
 
