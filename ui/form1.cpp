@@ -356,9 +356,8 @@ void Form1::start() {
 
 bool Form1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (m_placedWithoutFrame &&
-        (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) &&
-        frameGeometry() != geometry()) {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) &&
+        m_placedWithoutFrame && frameGeometry() != geometry()) {
         m_placedWithoutFrame = false;
         centreOnScreen();
     }

@@ -105,6 +105,10 @@ class Form1 : public QMainWindow {
     // Says the text to the ear and shows it beside the focus.
     void confirm(const QString& text);
 
+    // First, so that they hold their values before any event reaches the window: making the
+    // client area already sends one.
+    bool m_placedWithoutFrame = false;  // shown, but the window manager's frame not yet known
+    bool m_fillingEntries = false;      // the program fills the boxes, as after a whole paste
     OutputSlots m_slots;
     ReadingState m_reading;
     MessagePresenter m_presentMessage;
@@ -113,9 +117,7 @@ class Form1 : public QMainWindow {
     ResultLabels m_results;
     ReadingSharer* m_sharer = nullptr;
     QPointer<QWidget> m_lastSelection;
-    bool m_placedWithoutFrame = false;
     std::optional<std::array<QString, 3>> m_beforeWholeDate;  // the boxes before a whole paste
-    bool m_fillingEntries = false;  // shown, but the window manager's frame not yet known
     Announcer* m_announcer;
     WindowStyle* m_style;
 
