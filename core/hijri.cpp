@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "core/number_text.h"
+
 namespace qelvaran {
 namespace {
 
@@ -81,6 +83,32 @@ std::optional<CalendarDate> hijriOfGregorian(const CalendarDate& gregorian) {
         }
     }
     return std::nullopt;
+}
+
+HijriReading readHijriDate(double day, double month, double year) {
+    const auto within = [](double x, int first, int last) {
+        return isWhole(x) && x >= first && x <= last;
+    };
+    if (!within(day, 1, 30)) {
+        return {HijriRule::DayRange};
+    }
+    if (!within(month, 1, 12)) {
+        return {HijriRule::MonthRange};
+    }
+    if (!within(year, kFirstHijriYear, kLastHijriYear)) {
+        return {HijriRule::YearRange};
+    }
+    const CalendarDate hijri{static_cast<int>(year), static_cast<int>(month),
+                             static_cast<int>(day)};
+    const auto gregorian = gregorianOfHijri(hijri);
+    if (!gregorian) {
+        return {HijriRule::MonthLength};
+    }
+    const auto order = [](const CalendarDate& d) { return (d.year * 100 + d.month) * 100 + d.day; };
+    if (order(hijri) < order(kFirstHijriDay) || order(hijri) > order(kLastHijriDay)) {
+        return {HijriRule::OutsideYears};
+    }
+    return {HijriRule::None, *gregorian};
 }
 
 }  // namespace qelvaran

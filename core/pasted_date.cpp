@@ -31,7 +31,8 @@ constexpr std::array<MonthName, 34> kArabicMonths{{
     {U"نوفمبر", 11}, {U"نونبر", 11}, {U"ديسمبر", 12}, {U"دجنبر", 12},
 }};
 
-// Levantine and Iraqi months named in two words: «كانون الثاني» is January.
+// Months named in two words: the Levantine and Iraqi «كانون الثاني» is January; the Hijri
+// «ربيع الأول» is the third month of its year.
 struct TwoWordMonth {
     std::u32string_view first;
     std::u32string_view second;
@@ -49,11 +50,39 @@ constexpr std::array<std::u32string_view, 12> kEnglishMonths{
     U"january", U"february", U"march",     U"april",   U"may",      U"june",
     U"july",    U"august",   U"september", U"october", U"november", U"december"};
 
-// Words that make a date Hijri: its marks and the first word of its months. Such a date is
-// not read as a Gregorian one.
-constexpr std::array<std::u32string_view, 14> kHijriWords{
-    U"ه",    U"هجري", U"هجريه", U"محرم",  U"صفر",  U"ربيع", U"جمادي",
-    U"جماد", U"رجب",  U"شعبان", U"رمضان", U"شوال", U"ذو",   U"ذي"};
+// The Hijri months, folded, with the spellings in use for the second of two words.
+constexpr std::array<MonthName, 6> kHijriMonths{{
+    {U"محرم", 1},
+    {U"صفر", 2},
+    {U"رجب", 7},
+    {U"شعبان", 8},
+    {U"رمضان", 9},
+    {U"شوال", 10},
+}};
+// clang-format off
+constexpr std::array<TwoWordMonth, 18> kTwoWordHijriMonths{{
+    {U"ربيع", U"اول", 3},    {U"ربيع", U"اخر", 4},    {U"ربيع", U"ثاني", 4},
+    {U"جمادي", U"اولي", 5},  {U"جمادي", U"اول", 5},   {U"جمادي", U"اخره", 6},
+    {U"جمادي", U"اخر", 6},   {U"جمادي", U"ثانيه", 6}, {U"جمادي", U"ثاني", 6},
+    {U"جماد", U"اولي", 5},   {U"جماد", U"اول", 5},    {U"جماد", U"اخره", 6},
+    {U"جماد", U"اخر", 6},    {U"جماد", U"ثانيه", 6},  {U"ذو", U"قعده", 11},
+    {U"ذي", U"قعده", 11},    {U"ذو", U"حجه", 12},     {U"ذي", U"حجه", 12},
+}};
+// clang-format on
+
+// Words that say which calendar a date is written in, as in «1410 هـ» and «1990 م».
+struct CalendarMark {
+    std::u32string_view word;
+    Calendar calendar;
+};
+constexpr std::array<CalendarMark, 6> kCalendarMarks{{
+    {U"ه", Calendar::Hijri},
+    {U"هجري", Calendar::Hijri},
+    {U"هجريه", Calendar::Hijri},
+    {U"م", Calendar::Gregorian},
+    {U"ميلادي", Calendar::Gregorian},
+    {U"ميلاديه", Calendar::Gregorian},
+}};
 
 struct CodePoint {
     char32_t value;
@@ -177,32 +206,57 @@ std::vector<Token> tokensOf(std::string_view text) {
     return tokens;
 }
 
-// The month a word names, with the word after it for the two-word names; 0 for none. Sets
-// `words` to the number of words taken.
-int monthNamed(const std::vector<Token>& tokens, std::size_t at, std::size_t& words) {
-    words = 1;
+struct NamedMonth {
+    int month = 0;  // 0: the words name no month
+    Calendar calendar = Calendar::Gregorian;
+    std::size_t words = 1;    // the words the name takes
+    bool unfinished = false;  // the first word of a two-word name, without its second
+};
+
+template <std::size_t Count>
+NamedMonth twoWordMonth(const std::vector<Token>& tokens, std::size_t at,
+                        const std::array<TwoWordMonth, Count>& names, Calendar calendar) {
+    NamedMonth named;
+    for (const TwoWordMonth& name : names) {
+        if (tokens[at].word != name.first) {
+            continue;
+        }
+        named.unfinished = true;
+        if (at + 1 < tokens.size() && !tokens[at + 1].number &&
+            tokens[at + 1].word == name.second) {
+            return {name.month, calendar, 2, false};
+        }
+    }
+    return named;
+}
+
+// The month a word names, with the word after it for the two-word names.
+NamedMonth monthNamed(const std::vector<Token>& tokens, std::size_t at) {
     const std::u32string& word = tokens[at].word;
     for (const MonthName& name : kArabicMonths) {
         if (word == name.name) {
-            return name.month;
+            return {name.month, Calendar::Gregorian};
+        }
+    }
+    for (const MonthName& name : kHijriMonths) {
+        if (word == name.name) {
+            return {name.month, Calendar::Hijri};
         }
     }
     for (std::size_t i = 0; i < kEnglishMonths.size(); ++i) {
         const std::u32string_view name = kEnglishMonths[i];
         // The full name, or its first three letters (four for September's "sept").
         if (word == name || (word.size() >= 3 && word.size() <= 4 && name.starts_with(word))) {
-            return static_cast<int>(i) + 1;
+            return {static_cast<int>(i) + 1, Calendar::Gregorian};
         }
     }
-    if (at + 1 < tokens.size() && !tokens[at + 1].number) {
-        for (const TwoWordMonth& name : kTwoWordMonths) {
-            if (word == name.first && tokens[at + 1].word == name.second) {
-                words = 2;
-                return name.month;
-            }
-        }
+    const NamedMonth levantine = twoWordMonth(tokens, at, kTwoWordMonths, Calendar::Gregorian);
+    if (levantine.month != 0) {
+        return levantine;
     }
-    return 0;
+    const NamedMonth hijri = twoWordMonth(tokens, at, kTwoWordHijriMonths, Calendar::Hijri);
+    // «كانون» without its second word is only a word; «ربيع» alone is a Hijri month unsaid.
+    return hijri.month != 0 || hijri.unfinished ? hijri : NamedMonth{};
 }
 
 struct Part {
@@ -216,20 +270,39 @@ struct Part {
 std::optional<WholeDate> readWholeDate(std::string_view text) {
     const std::vector<Token> tokens = tokensOf(text);
     std::vector<Part> parts;
+    std::optional<Calendar> calendar;
+    // A text that names two calendars is no one date.
+    const auto says = [&calendar](Calendar said) {
+        const bool agrees = !calendar || *calendar == said;
+        calendar = said;
+        return agrees;
+    };
     for (std::size_t i = 0; i < tokens.size();) {
         if (tokens[i].number) {
             parts.push_back({tokens[i].digits, tokens[i].count, 0});
             ++i;
             continue;
         }
-        if (std::ranges::find(kHijriWords, tokens[i].word) != kHijriWords.end()) {
-            return std::nullopt;
+        const auto* const mark =
+            std::ranges::find(kCalendarMarks, tokens[i].word, &CalendarMark::word);
+        if (mark != kCalendarMarks.end()) {
+            if (!says(mark->calendar)) {
+                return std::nullopt;
+            }
+            ++i;
+            continue;
         }
-        std::size_t words = 1;
-        if (const int month = monthNamed(tokens, i, words)) {
-            parts.push_back({{}, 0, month});
+        const NamedMonth named = monthNamed(tokens, i);
+        if (named.unfinished) {
+            return std::nullopt;  // a Hijri month half named is no date to guess
         }
-        i += words;  // any other word is passed over
+        if (named.month != 0) {
+            if (!says(named.calendar)) {
+                return std::nullopt;
+            }
+            parts.push_back({{}, 0, named.month});
+        }
+        i += named.words;  // any other word is passed over
     }
     if (parts.size() != 3) {
         return std::nullopt;
@@ -240,10 +313,10 @@ std::optional<WholeDate> readWholeDate(std::string_view text) {
     };
     if (named == 0) {
         if (parts[0].count == 4 && fits(parts[1], 2) && fits(parts[2], 2)) {
-            return WholeDate{parts[2].digits, parts[1].digits, parts[0].digits};
+            return WholeDate{parts[2].digits, parts[1].digits, parts[0].digits, calendar};
         }
         if (fits(parts[0], 2) && fits(parts[1], 2) && fits(parts[2], 4)) {
-            return WholeDate{parts[0].digits, parts[1].digits, parts[2].digits};
+            return WholeDate{parts[0].digits, parts[1].digits, parts[2].digits, calendar};
         }
         return std::nullopt;
     }
@@ -268,7 +341,7 @@ std::optional<WholeDate> readWholeDate(std::string_view text) {
         return std::nullopt;
     }
     return WholeDate{numbers[0].digits, digitsLike(std::to_string(month), numbers[0].digits),
-                     numbers[1].digits};
+                     numbers[1].digits, calendar};
 }
 
 }  // namespace qelvaran

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "texts/hijri_words.h"
+
 namespace qelvaran {
 namespace {
 
@@ -40,6 +42,11 @@ constexpr std::array<ShortMonth, 6> kShortMonths{{
 }  // namespace
 
 std::string refusalReason(ValidityRule rule, const BirthDate& date) {
+    if (rule == ValidityRule::YearRange && date.year >= kFirstHijriYear &&
+        date.year <= kLastHijriYear) {
+        return "اكتب السنة من 1900 إلى 2010 ، أو اختر «" + std::string(kHijriChoiceCaption) +
+               "» إن كانت سنة هجرية";
+    }
     for (const RangeReason& reason : kRangeReasons) {
         if (reason.rule == rule) {
             return std::string(reason.text);
@@ -61,6 +68,31 @@ std::string refusalReason(ValidityRule rule, const BirthDate& date) {
         reason.append(count).append(" ، فالشهر ").append(month.ordinal);
         reason.append(ofYear).append(" له ").append(count).append(" يوما");
         return reason;
+    }
+    return {};
+}
+
+std::string refusalReason(HijriRule rule, const CalendarDate& hijri) {
+    const auto dateOf = [](const CalendarDate& day) {
+        return std::to_string(day.day) + " " + std::string(hijriMonthName(day.month)) + " " +
+               std::to_string(day.year);
+    };
+    switch (rule) {
+        case HijriRule::None:
+            return {};
+        case HijriRule::DayRange:
+            return "اكتب اليوم رقما من 1 إلى 30";
+        case HijriRule::MonthRange:
+            return refusalReason(ValidityRule::MonthRange, {});
+        case HijriRule::YearRange:
+            return "اكتب السنة الهجرية بأربعة أرقام ، من " + std::to_string(kFirstHijriYear) +
+                   " إلى " + std::to_string(kLastHijriYear);
+        case HijriRule::MonthLength:
+            // A Hijri month has 29 or 30 days: only the 30th of a month of 29 gets here.
+            return "اكتب يوما من 1 إلى 29 ، ف" + std::string(hijriMonthName(hijri.month)) + " " +
+                   std::to_string(hijri.year) + " تسعة وعشرون يوما";
+        case HijriRule::OutsideYears:
+            return "اكتب تاريخا من " + dateOf(kFirstHijriDay) + " إلى " + dateOf(kLastHijriDay);
     }
     return {};
 }

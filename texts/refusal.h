@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/hijri.h"
 #include "core/reading.h"
 
 // Why a date was refused, in the program's Arabic.
@@ -12,6 +13,10 @@ namespace qelvaran {
 
 // What to type instead, for the rule the date broke, such as
 // «اكتب يوما من 1 إلى 30 ، فالشهر الرابع له 30 يوما» for 31/4; empty for a valid date.
+// A year of the Hijri years is offered the Hijri reading.
 std::string refusalReason(ValidityRule rule, const BirthDate& date);
+// The same for a Hijri date, in Hijri terms: «اكتب يوما من 1 إلى 29 ، فذو القعدة 1410 تسعة
+// وعشرون يوما» for 30/11/1410.
+std::string refusalReason(HijriRule rule, const CalendarDate& hijri);
 
 }  // namespace qelvaran

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/hijri.h"
 #include "core/number_text.h"
 #include "core/pasted_date.h"
 #include "core/reading.h"
@@ -80,12 +81,31 @@ void checkPastedDate(std::string_view text) {
           "a pasted month is in the text or named");
 }
 
+// The three texts as a Hijri date: a day read is a day of the program's years whose Hijri
+// date is the one typed.
+void checkHijriDate(std::string_view day, std::string_view month, std::string_view year) {
+    const double d = textToNumber(day);
+    const double m = textToNumber(month);
+    const double y = textToNumber(year);
+    const HijriReading reading = readHijriDate(d, m, y);
+    if (reading.brokenRule != HijriRule::None) {
+        return;
+    }
+    const CalendarDate& read = reading.gregorian;
+    check(read.year >= 1900 && read.year <= 2010, "a Hijri date read is in the years");
+    check(isValidBirthDate(read.day, read.month, read.year), "a Hijri date reads a valid date");
+    const auto back = hijriOfGregorian(read);
+    check(back.has_value() && back->day == d && back->month == m && back->year == y,
+          "a Hijri date read is the day typed");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     checkPastedDate(rest);
     const std::string_view dayText = nextField(rest);
     const std::string_view monthText = nextField(rest);
     const std::string_view yearText = nextField(rest);
+    checkHijriDate(dayText, monthText, yearText);
 
     OutputSlots slots;
     ReadingState state;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 namespace qelvaran {
@@ -16,6 +17,7 @@ struct Pasted {
     const char* day;  // nullptr: not a whole date
     const char* month;
     const char* year;
+    std::optional<Calendar> calendar{};  // the calendar the text names
 
     friend void PrintTo(const Pasted& c, std::ostream* os) { *os << c.name; }
 };
@@ -34,6 +36,7 @@ TEST_P(PastedDateTest, GivesTheThreeBoxes) {
     EXPECT_EQ(date->day, c.day);
     EXPECT_EQ(date->month, c.month);
     EXPECT_EQ(date->year, c.year);
+    EXPECT_EQ(date->calendar, c.calendar);
 }
 
 // clang-format off
@@ -51,36 +54,55 @@ INSTANTIATE_TEST_SUITE_P(
         Pasted{"YearFirstSlashes", "1990/6/15", "15", "6", "1990"},
         Pasted{"TwoDigitYearGoesToItsBox", "15/6/90", "15", "6", "90"},
         Pasted{"MonthFirstIsNotSwapped", "06/15/1990", "06", "15", "1990"},
-        Pasted{"TrailingMeem", "15/6/1990م", "15", "6", "1990"},
+        Pasted{"TrailingMeem", "15/6/1990م", "15", "6", "1990", Calendar::Gregorian},
         Pasted{"DirectionMarks", "\u200F15/\u200F6/\u200F1990", "15", "6", "1990"},
         Pasted{"WordsAround", "تاريخ الميلاد: 15/6/1990.", "15", "6", "1990"},
-        Pasted{"EgyptianName", "15 يونيو 1990", "15", "6", "1990"},
-        Pasted{"EgyptianNameOtherSpelling", "15 يونية 1990", "15", "6", "1990"},
-        Pasted{"NameInTheDaysDigits", "١٥ يونيو ١٩٩٠", "١٥", "٦", "١٩٩٠"},
-        Pasted{"HamzaLeftOut", "3 اغسطس 1985", "3", "8", "1985"},
-        Pasted{"WithTheArticle", "3 الأغسطس 1985", "3", "8", "1985"},
-        Pasted{"LevantineOneWord", "15 حزيران 1990", "15", "6", "1990"},
-        Pasted{"LevantineTwoWords", "2 كانون الثاني 1970", "2", "1", "1970"},
-        Pasted{"LevantineWithFinalAlifMaqsura", "2 كانون الثانى 1970", "2", "1", "1970"},
-        Pasted{"LevantineOctober", "9 تشرين الأول 2001", "9", "10", "2001"},
-        Pasted{"LevantineDecember", "31 كانون الاول 1999", "31", "12", "1999"},
-        Pasted{"MaghrebiJuly", "5 جويلية 1962", "5", "7", "1962"},
-        Pasted{"MaghrebiAugust", "20 أوت 1955", "20", "8", "1955"},
-        Pasted{"MaghrebiFebruaryFinalYa", "1 فيفرى 1950", "1", "2", "1950"},
-        Pasted{"MoroccanNovember", "18 نونبر 1956", "18", "11", "1956"},
-        Pasted{"EnglishDayFirst", "15 June 1990", "15", "6", "1990"},
-        Pasted{"EnglishMonthFirst", "June 15, 1990", "15", "6", "1990"},
-        Pasted{"EnglishShort", "15-Jun-1990", "15", "6", "1990"},
-        Pasted{"EnglishSept", "Sept 1 1939", "1", "9", "1939"},
-        Pasted{"YearBeforeName", "1990 يونيو 15", "15", "6", "1990"},
+        Pasted{"EgyptianName", "15 يونيو 1990", "15", "6", "1990", Calendar::Gregorian},
+        Pasted{"EgyptianNameOtherSpelling", "15 يونية 1990", "15", "6", "1990", Calendar::Gregorian},
+        Pasted{"NameInTheDaysDigits", "١٥ يونيو ١٩٩٠", "١٥", "٦", "١٩٩٠", Calendar::Gregorian},
+        Pasted{"HamzaLeftOut", "3 اغسطس 1985", "3", "8", "1985", Calendar::Gregorian},
+        Pasted{"WithTheArticle", "3 الأغسطس 1985", "3", "8", "1985", Calendar::Gregorian},
+        Pasted{"LevantineOneWord", "15 حزيران 1990", "15", "6", "1990", Calendar::Gregorian},
+        Pasted{"LevantineTwoWords", "2 كانون الثاني 1970", "2", "1", "1970", Calendar::Gregorian},
+        Pasted{"LevantineWithFinalAlifMaqsura", "2 كانون الثانى 1970", "2", "1", "1970", Calendar::Gregorian},
+        Pasted{"LevantineOctober", "9 تشرين الأول 2001", "9", "10", "2001", Calendar::Gregorian},
+        Pasted{"LevantineDecember", "31 كانون الاول 1999", "31", "12", "1999", Calendar::Gregorian},
+        Pasted{"MaghrebiJuly", "5 جويلية 1962", "5", "7", "1962", Calendar::Gregorian},
+        Pasted{"MaghrebiAugust", "20 أوت 1955", "20", "8", "1955", Calendar::Gregorian},
+        Pasted{"MaghrebiFebruaryFinalYa", "1 فيفرى 1950", "1", "2", "1950", Calendar::Gregorian},
+        Pasted{"MoroccanNovember", "18 نونبر 1956", "18", "11", "1956", Calendar::Gregorian},
+        Pasted{"EnglishDayFirst", "15 June 1990", "15", "6", "1990", Calendar::Gregorian},
+        Pasted{"EnglishMonthFirst", "June 15, 1990", "15", "6", "1990", Calendar::Gregorian},
+        Pasted{"EnglishShort", "15-Jun-1990", "15", "6", "1990", Calendar::Gregorian},
+        Pasted{"EnglishSept", "Sept 1 1939", "1", "9", "1939", Calendar::Gregorian},
+        Pasted{"YearBeforeName", "1990 يونيو 15", "15", "6", "1990", Calendar::Gregorian},
         Pasted{"OneNumber", "15", nullptr, nullptr, nullptr},
         Pasted{"TwoNumbers", "15/6", nullptr, nullptr, nullptr},
         Pasted{"FourNumbers", "15/6/1990 10:30", nullptr, nullptr, nullptr},
         Pasted{"DayOfThreeDigits", "155/6/1990", nullptr, nullptr, nullptr},
         Pasted{"YearOfFiveDigits", "15/6/19900", nullptr, nullptr, nullptr},
         Pasted{"TwoNamedMonths", "15 يونيو يوليو 1990", nullptr, nullptr, nullptr},
-        Pasted{"HijriMark", "21/11/1410 هـ", nullptr, nullptr, nullptr},
-        Pasted{"HijriMonth", "21 ذو القعدة 1410", nullptr, nullptr, nullptr},
+        Pasted{"HijriMark", "21/11/1410 هـ", "21", "11", "1410", Calendar::Hijri},
+        Pasted{"HijriMarkWithoutTatweel", "21/11/1410ه", "21", "11", "1410", Calendar::Hijri},
+        Pasted{"HijriWord", "1410/11/21 هجرية", "21", "11", "1410", Calendar::Hijri},
+        Pasted{"HijriMonthDhu", "21 ذو القعدة 1410", "21", "11", "1410", Calendar::Hijri},
+        Pasted{"HijriMonthDhiWithoutHamza", "٢١ ذي الحجة ١٤١٠ هـ", "٢١", "١٢", "١٤١٠", Calendar::Hijri},
+        Pasted{"HijriMonthOneWord", "1 محرم 1400", "1", "1", "1400", Calendar::Hijri},
+        Pasted{"HijriSafar", "7 صفر 1390", "7", "2", "1390", Calendar::Hijri},
+        Pasted{"HijriRabiAlAwwal", "12 ربيع الأول 1380", "12", "3", "1380", Calendar::Hijri},
+        Pasted{"HijriRabiAlThani", "12 ربيع الثانى 1380", "12", "4", "1380", Calendar::Hijri},
+        Pasted{"HijriRabiAlAkhir", "12 ربيع الآخر 1380", "12", "4", "1380", Calendar::Hijri},
+        Pasted{"HijriJumadaAlUla", "3 جمادى الأولى 1420", "3", "5", "1420", Calendar::Hijri},
+        Pasted{"HijriJumadaAlAkhira", "3 جمادى الآخرة 1420", "3", "6", "1420", Calendar::Hijri},
+        Pasted{"HijriJumadaAlThaniya", "3 جمادى الثانية 1420", "3", "6", "1420", Calendar::Hijri},
+        Pasted{"HijriRamadan", "27 رمضان 1425 هـ", "27", "9", "1425", Calendar::Hijri},
+        Pasted{"GregorianMark", "15/6/1990 م", "15", "6", "1990", Calendar::Gregorian},
+        Pasted{"GregorianWord", "15/6/1990 ميلادية", "15", "6", "1990", Calendar::Gregorian},
+        Pasted{"HijriMonthHalfNamed", "12 ربيع 1380", nullptr, nullptr, nullptr},
+        Pasted{"DhuAlone", "21 ذو 1410", nullptr, nullptr, nullptr},
+        Pasted{"HijriMonthWithGregorianMark", "21 رجب 1410 م", nullptr, nullptr, nullptr},
+        Pasted{"GregorianMonthWithHijriMark", "15 يونيو 1990 هـ", nullptr, nullptr, nullptr},
+        Pasted{"BothCalendars", "21/11/1410 هـ = 15/6/1990 م", nullptr, nullptr, nullptr},
         Pasted{"Words", "الصفات", nullptr, nullptr, nullptr},
         Pasted{"Empty", "", nullptr, nullptr, nullptr},
         Pasted{"BrokenUtf8", "15/\xD9/1990\xFF", nullptr, nullptr, nullptr}),

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "texts/expansion.h"
+#include "texts/hijri_words.h"
 
 namespace qelvaran {
 namespace {
@@ -50,6 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "اكتب السنة بأربعة أرقام ، من 1900 إلى 2010"},
         Refusal{"Year2011", "1", "1", "2011", DateField::Year,
                 "اكتب السنة بأربعة أرقام ، من 1900 إلى 2010"},
+        // A year of the Hijri years is offered the Hijri reading.
+        Refusal{"HijriYear", "21", "11", "1410", DateField::Year,
+                "اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجرى» إن كانت سنة هجرية"},
+        Refusal{"FirstHijriYear", "1", "1", "1317", DateField::Year,
+                "اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجرى» إن كانت سنة هجرية"},
+        Refusal{"YearAfterTheHijriYears", "1", "1", "1433", DateField::Year,
+                "اكتب السنة بأربعة أرقام ، من 1900 إلى 2010"},
         // February's length is the year's: a leap year allows the 29th, a common one not.
         Refusal{"ThirtiethOfFebruaryInALeapYear", "30", "2", "1992", DateField::Day,
                 "اكتب يوما من 1 إلى 29 ، فالشهر الثانى من سنة 1992 له 29 يوما"},
@@ -68,6 +76,55 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LeapDayOf1900", "29", "2", "1900", DateField::Day,
                 "اكتب يوما من 1 إلى 28 ، فالشهر الثانى من سنة 1900 له 28 يوما"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+struct HijriRefusal {
+    const char* name;
+    double day, month, year;
+    DateField field;
+    const char* reason;
+
+    friend void PrintTo(const HijriRefusal& c, std::ostream* os) { *os << c.name; }
+};
+
+class HijriRefusalTest : public ::testing::TestWithParam<HijriRefusal> {};
+
+// A refused Hijri date is told in Hijri terms, with the month's own length.
+TEST_P(HijriRefusalTest, NamesTheBoxAndTheReason) {
+    const HijriRefusal& c = GetParam();
+    const HijriReading reading = readHijriDate(c.day, c.month, c.year);
+    const CalendarDate typed{static_cast<int>(c.year), static_cast<int>(c.month),
+                             static_cast<int>(c.day)};
+    EXPECT_EQ(fieldAtFault(reading.brokenRule), c.field);
+    EXPECT_EQ(refusalReason(reading.brokenRule, typed), c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HijriDates, HijriRefusalTest,
+    ::testing::Values(
+        HijriRefusal{"Valid", 21, 11, 1410, DateField::None, ""},
+        HijriRefusal{"DayThirtyOne", 31, 11, 1410, DateField::Day, "اكتب اليوم رقما من 1 إلى 30"},
+        HijriRefusal{"MonthThirteen", 1, 13, 1410, DateField::Month, "اكتب الشهر رقما من 1 إلى 12"},
+        HijriRefusal{"GregorianYear", 15, 6, 1990, DateField::Year,
+                     "اكتب السنة الهجرية بأربعة أرقام ، من 1317 إلى 1432"},
+        HijriRefusal{"ThirtiethOfDhuAlQada1410", 30, 11, 1410, DateField::Day,
+                     "اكتب يوما من 1 إلى 29 ، فذو القعدة 1410 تسعة وعشرون يوما"},
+        HijriRefusal{"ThirtiethOfRabiAlAkhir1400", 30, 4, 1400, DateField::Day,
+                     "اكتب يوما من 1 إلى 29 ، فربيع الآخر 1400 تسعة وعشرون يوما"},
+        HijriRefusal{"BeforeTheFirstDay", 1, 1, 1317, DateField::Year,
+                     "اكتب تاريخا من 29 شعبان 1317 إلى 25 محرم 1432"},
+        HijriRefusal{"AfterTheLastDay", 1, 2, 1432, DateField::Year,
+                     "اكتب تاريخا من 29 شعبان 1317 إلى 25 محرم 1432"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(HijriWords, TheDateLineSaysBothCalendars) {
+    EXPECT_EQ(hijriDateLine({1410, 11, 21}, {1990, 6, 15}), "21/11/1410 هـ = 15/6/1990 م");
+    EXPECT_EQ(spokenHijriDateLine({1410, 11, 21}, {1990, 6, 15}),
+              "21/11/1410 هجري ، يوافق 15/6/1990 ميلادي");
+    EXPECT_EQ(hijriMonthName(1), "محرم");
+    EXPECT_EQ(hijriMonthName(12), "ذو الحجة");
+    EXPECT_EQ(hijriMonthName(0), "");
+    EXPECT_EQ(hijriMonthName(13), "");
+}
 
 }  // namespace
 }  // namespace qelvaran
