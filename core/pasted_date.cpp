@@ -265,28 +265,32 @@ struct Part {
     int named = 0;          // the month a name gives
 };
 
-}  // namespace
-
-std::optional<WholeDate> readWholeDate(std::string_view text) {
-    const std::vector<Token> tokens = tokensOf(text);
+// The numbers and named months of a text, in its order, with the calendar it names.
+struct Parts {
     std::vector<Part> parts;
     std::optional<Calendar> calendar;
+
     // A text that names two calendars is no one date.
-    const auto says = [&calendar](Calendar said) {
+    bool say(Calendar said) {
         const bool agrees = !calendar || *calendar == said;
         calendar = said;
         return agrees;
-    };
+    }
+};
+
+// Nothing when the text names two calendars or half a month.
+std::optional<Parts> partsOf(const std::vector<Token>& tokens) {
+    Parts found;
     for (std::size_t i = 0; i < tokens.size();) {
         if (tokens[i].number) {
-            parts.push_back({tokens[i].digits, tokens[i].count, 0});
+            found.parts.push_back({tokens[i].digits, tokens[i].count, 0});
             ++i;
             continue;
         }
         const auto* const mark =
             std::ranges::find(kCalendarMarks, tokens[i].word, &CalendarMark::word);
         if (mark != kCalendarMarks.end()) {
-            if (!says(mark->calendar)) {
+            if (!found.say(mark->calendar)) {
                 return std::nullopt;
             }
             ++i;
@@ -297,13 +301,25 @@ std::optional<WholeDate> readWholeDate(std::string_view text) {
             return std::nullopt;  // a Hijri month half named is no date to guess
         }
         if (named.month != 0) {
-            if (!says(named.calendar)) {
+            if (!found.say(named.calendar)) {
                 return std::nullopt;
             }
-            parts.push_back({{}, 0, named.month});
+            found.parts.push_back({{}, 0, named.month});
         }
         i += named.words;  // any other word is passed over
     }
+    return found;
+}
+
+}  // namespace
+
+std::optional<WholeDate> readWholeDate(std::string_view text) {
+    const std::optional<Parts> found = partsOf(tokensOf(text));
+    if (!found) {
+        return std::nullopt;
+    }
+    const std::vector<Part>& parts = found->parts;
+    const std::optional<Calendar> calendar = found->calendar;
     if (parts.size() != 3) {
         return std::nullopt;
     }

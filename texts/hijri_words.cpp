@@ -10,8 +10,8 @@ namespace qelvaran {
 namespace {
 
 constexpr std::array<std::string_view, 12> kHijriMonthNames{
-    "محرم",  "صفر",   "ربيع الأول", "ربيع الآخر", "جمادى الأولى", "جمادى الآخرة",
-    "رجب",   "شعبان", "رمضان",      "شوال",       "ذو القعدة",    "ذو الحجة"};
+    "محرم", "صفر",   "ربيع الأول", "ربيع الآخر", "جمادى الأولى", "جمادى الآخرة",
+    "رجب",  "شعبان", "رمضان",      "شوال",       "ذو القعدة",    "ذو الحجة"};
 
 std::string numbersOf(const CalendarDate& date) {
     return std::to_string(date.day) + "/" + std::to_string(date.month) + "/" +

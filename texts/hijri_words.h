@@ -11,8 +11,11 @@
 // How the program names Hijri dates, shown and spoken.
 namespace qelvaran {
 
-// The caption of the choice that makes the boxes' date a Hijri one.
+// The caption of the choice that makes the boxes' date a Hijri one, and the same for the ear,
+// which hears a final «ى» as an alif; said too when a paste chooses or leaves the calendar.
 inline constexpr std::string_view kHijriChoiceCaption = "التاريخ هجرى";
+inline constexpr std::string_view kHijriChoiceSpoken = "التاريخ هجري";
+inline constexpr std::string_view kGregorianChosenSpoken = "التاريخ ميلادي";
 
 // A Hijri month's name, as on Saudi papers: «ذو القعدة» for 11; empty outside 1 to 12.
 std::string_view hijriMonthName(int month);

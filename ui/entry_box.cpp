@@ -85,9 +85,9 @@ class EntryCleaner : public QValidator {
         QMetaObject::invokeMethod(
             m_box,
             [box = m_box, day = QString::fromStdString(date->day),
-             month = QString::fromStdString(date->month),
-             year = QString::fromStdString(date->year)] {
-                Q_EMIT box->wholeDatePasted(day, month, year);
+             month = QString::fromStdString(date->month), year = QString::fromStdString(date->year),
+             calendar = date->calendar] {
+                Q_EMIT box->wholeDatePasted(day, month, year, calendar);
             },
             Qt::QueuedConnection);
         return true;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
+#include "core/hijri.h"
 #include "ui/fitting.h"
 
 namespace qelvaran::ui {
@@ -49,8 +51,9 @@ class EntryBox : public FittingText<QLineEdit> {
     // A character was typed into the full box with nothing selected, and the system beeped.
     void keyRefused();
     // A whole date was pasted or dropped into the box, which kept its text: the three box
-    // texts it gives.
-    void wholeDatePasted(const QString& day, const QString& month, const QString& year);
+    // texts it gives, and the calendar it names, if it names one.
+    void wholeDatePasted(const QString& day, const QString& month, const QString& year,
+                         std::optional<qelvaran::Calendar> calendar);
 
   protected:
     QString fitKey() const override {

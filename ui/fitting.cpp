@@ -222,6 +222,16 @@ FittingButton::FittingButton(const QString& text, double nominalPoints, QWidget*
     setNominalPointSize(nominalPoints);
 }
 
+FittingCheckBox::FittingCheckBox(const QString& text, double nominalPoints, QWidget* parent)
+    : FittingText(text, parent) {
+    setNominalPointSize(nominalPoints);
+}
+
+bool FittingCheckBox::textFits() const {
+    const QSize needed = sizeHint();
+    return needed.width() <= width() && needed.height() <= height();
+}
+
 bool FittingButton::textFits() const {
     QStyleOptionButton option;
     initStyleOption(&option);

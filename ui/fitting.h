@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -144,6 +145,18 @@ class FittingButton : public FittingText<QPushButton> {
 
   protected:
     QString fitKey() const override { return QStringLiteral("button|") + text(); }
+};
+
+class FittingCheckBox : public FittingText<QCheckBox> {
+    Q_OBJECT
+
+  public:
+    FittingCheckBox(const QString& text, double nominalPoints, QWidget* parent);
+
+    bool textFits() const override;
+
+  protected:
+    QString fitKey() const override { return QStringLiteral("check|") + text(); }
 };
 
 }  // namespace qelvaran::ui

@@ -16,7 +16,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/number_text.h"
 #include "texts/expansion.h"
+#include "texts/hijri_words.h"
 #include "texts/refusal.h"
 #include "texts/spoken_forms.h"
 #include "ui/accessibility.h"
@@ -88,6 +90,7 @@ void Form1::buildControls() {
     Label1 = makeCaption(Control::Label1);
     Label2 = makeCaption(Control::Label2);
     Label3 = makeCaption(Control::Label3);
+    buildCalendarChoice();
     m_results.build(m_clientArea);
     Command1 = makeButton(Control::Command1, &Form1::Command1_Click);
     Command2 = makeButton(Control::Command2, &Form1::Command2_Click);
@@ -100,7 +103,8 @@ void Form1::buildControls() {
     }
 
     // The paragraphs, while they show, come last: the sighted flows before them are as ever.
-    std::vector<QWidget*> tabOrder{Text1, Text2, Text3, Command1, Command2, Command3};
+    std::vector<QWidget*> tabOrder{Text1,    Text2,    Text3,   m_hijriChoice,
+                                   Command1, Command2, Command3};
     tabOrder.insert(tabOrder.end(), m_results.labels().begin(), m_results.labels().end());
     orderTabs(tabOrder);
 
@@ -125,7 +129,6 @@ EntryBox* Form1::makeEntryBox(Control which) {
     box->setPlaceholderText(QString(control.maxLength, QLatin1Char('0')));
     const EntryField& field = *std::ranges::find(kEntryFields, which, &EntryField::box);
     box->setAccessibleName(QString::fromUtf8(layoutOf(field.caption).text));
-    box->setPlainDescriptions(QString::fromUtf8(control.text), QString::fromUtf8(field.form));
     // Enter runs the reading, as the traits button does.
     connect(box, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     connect(box, &EntryBox::keyRefused, this,
@@ -152,6 +155,48 @@ FittingLabel* Form1::makeCaption(Control which) {
     setTextColour(*label, QPalette::WindowText, kCaptionText);
     label->setContent(QString::fromUtf8(control.text), kWindowFont.points);
     return label;
+}
+
+void Form1::buildCalendarChoice() {
+    m_hijriChoice = new FittingCheckBox(QString::fromUtf8(kHijriChoiceCaption), kHijriChoicePoints,
+                                        m_clientArea);
+    m_hijriChoice->setObjectName(QStringLiteral("hijriChoice"));
+    m_hijriChoice->setFont(boldFont(kSlotFont));
+    m_hijriChoice->setGeometry(pixelRect(kHijriChoiceBox));
+    setTextColour(*m_hijriChoice, QPalette::WindowText, kCaptionText);
+    m_hijriChoice->setStyle(m_style);
+    m_hijriChoice->fitText();
+    m_hijriChoice->setAccessibleName(QString::fromUtf8(kHijriChoiceSpoken));
+    m_hijriChoice->setAccessibleDescription(QStringLiteral("اختر هذا إن كان تاريخ الميلاد هجريا"));
+    // Enter reads the date here too, as in the boxes.
+    m_hijriChoice->installEventFilter(this);
+    connect(m_hijriChoice, &QCheckBox::toggled, this, [this] {
+        if (!m_fillingEntries) {
+            m_beforeWholeDate.reset();
+        }
+        describeEntries();
+        clearResults();  // a reading of the other calendar no longer matches the boxes
+    });
+
+    m_hijriDate = new FittingLabel(FittingLabel::Wrap::None, m_clientArea);
+    m_hijriDate->setObjectName(QStringLiteral("hijriDate"));
+    m_hijriDate->setGeometry(pixelRect(kHijriDateBox));
+    m_hijriDate->setFont(boldFont(kSlotFont));
+    m_hijriDate->setAlignment(Qt::AlignCenter);
+    setTextColour(*m_hijriDate, QPalette::WindowText, kSlotText);
+    m_hijriDate->setContent(QString(), kHijriChoicePoints);
+}
+
+void Form1::describeEntries() {
+    for (const EntryField& field : kEntryFields) {
+        control<EntryBox>(field.box)->setPlainDescriptions(
+            QString::fromUtf8(layoutOf(field.box).text),
+            QString::fromUtf8(hijriChosen() ? field.hijriForm : field.form));
+    }
+}
+
+bool Form1::hijriChosen() const {
+    return m_hijriChoice != nullptr && m_hijriChoice->isChecked();
 }
 
 void Form1::buildRefusalReason() {
@@ -255,23 +300,33 @@ void Form1::buildCopySelection() {
     }
 }
 
-void Form1::fillWholeDate(const QString& day, const QString& month, const QString& year) {
-    const std::array<QString, 3> before{Text1->text(), Text2->text(), Text3->text()};
-    setEntries({day, month, year});
+void Form1::fillWholeDate(const QString& day, const QString& month, const QString& year,
+                          std::optional<Calendar> calendar) {
+    const Entries before = entries();
+    const bool hijri = calendar ? *calendar == Calendar::Hijri : before.hijri;
+    setEntries({{day, month, year}, hijri});
     m_beforeWholeDate = before;
     QStringList read;
     for (const EntryField& field : kEntryFields) {
         read << QString::fromUtf8(layoutOf(field.caption).text) + QLatin1Char(' ') +
                     control<EntryBox>(field.box)->text();
     }
+    if (hijri != before.hijri) {
+        read << QString::fromUtf8(hijri ? kHijriChoiceSpoken : kGregorianChosenSpoken);
+    }
     m_announcer->announce(read.join(QStringLiteral(" ، ")));
 }
 
-void Form1::setEntries(const std::array<QString, 3>& texts) {
+Form1::Entries Form1::entries() const {
+    return {{Text1->text(), Text2->text(), Text3->text()}, hijriChosen()};
+}
+
+void Form1::setEntries(const Entries& entries) {
     m_fillingEntries = true;
+    m_hijriChoice->setChecked(entries.hijri);
     const std::array<EntryBox*, 3> boxes{Text1, Text2, Text3};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->setText(texts[i]);
+        boxes[i]->setText(entries.texts[i]);
     }
     m_fillingEntries = false;
 }
@@ -279,10 +334,17 @@ void Form1::setEntries(const std::array<QString, 3>& texts) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && m_beforeWholeDate &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
-        const std::array<QString, 3> before = *m_beforeWholeDate;
+        const Entries before = *m_beforeWholeDate;
         m_beforeWholeDate.reset();
         setEntries(before);
         return true;
+    }
+    if (watched == m_hijriChoice && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Command1_Click();
+            return true;
+        }
     }
     // A focused box or paragraph claims Ctrl+C for its own selection; the window's copy takes
     // it when the last selection was made elsewhere.
@@ -351,6 +413,7 @@ void Form1::start() {
     centreOnScreen();
     activateWindow();
     Text1->setFocus(Qt::ActiveWindowFocusReason);
+    describeEntries();
     clearResults();  // the clean slate the window starts from
 }
 
@@ -384,6 +447,12 @@ void Form1::clearResults() {
     if (m_sharer != nullptr) {
         m_sharer->setShownReading(std::nullopt);
     }
+    m_refusal = {};
+    m_hijriRead.reset();
+    if (m_hijriDate != nullptr) {
+        m_hijriDate->setContent(QString(), kHijriChoicePoints);
+        m_hijriDate->setAccessibleName(QString());
+    }
     // A refusal's mark and reason belong to the reading that refused the date, and go with it.
     if (hasEntryBoxes()) {
         for (EntryBox* box : {Text1, Text2, Text3}) {
@@ -408,13 +477,48 @@ void Form1::Command1_Click() {
     const ResultLabels::Batch batch(m_results);
     // A new reading starts from a clean slate: the old one, or its refusal, goes first.
     clearResults();
-    performReading(Text1->text().toStdString(), Text2->text().toStdString(),
-                   Text3->text().toStdString(), m_slots, m_reading);
+    if (hijriChosen()) {
+        readHijriDate();
+    } else {
+        readGregorianDate();
+    }
     showRefusal();
-    const bool shown = m_reading.brokenRule == ValidityRule::None && !m_reading.errorDisplayed;
-    m_sharer->setShownReading(shown ? std::optional(m_reading.birthDate) : std::nullopt);
+    const bool shown = m_refusal.field == DateField::None && !m_reading.errorDisplayed;
+    m_sharer->setShownReading(shown ? std::optional(m_reading.birthDate) : std::nullopt,
+                              m_hijriRead);
     // Once the labels show the reading: Enter shows them only when its handler ends.
     QMetaObject::invokeMethod(this, &Form1::tellTheReading, Qt::QueuedConnection);
+}
+
+void Form1::readGregorianDate() {
+    performReading(Text1->text().toStdString(), Text2->text().toStdString(),
+                   Text3->text().toStdString(), m_slots, m_reading);
+    m_refusal = {fieldAtFault(refusedRule()),
+                 QString::fromStdString(refusalReason(refusedRule(), m_reading.birthDate))};
+}
+
+void Form1::readHijriDate() {
+    const double day = textToNumber(Text1->text().toStdString());
+    const double month = textToNumber(Text2->text().toStdString());
+    const double year = textToNumber(Text3->text().toStdString());
+    const HijriReading hijri = qelvaran::readHijriDate(day, month, year);
+    const CalendarDate typed{static_cast<int>(year), static_cast<int>(month),
+                             static_cast<int>(day)};
+    if (hijri.brokenRule != HijriRule::None) {
+        m_reading = ReadingState{};
+        m_refusal = {fieldAtFault(hijri.brokenRule),
+                     QString::fromStdString(refusalReason(hijri.brokenRule, typed))};
+        return;
+    }
+    // The Gregorian day, read as if it had been typed.
+    const CalendarDate& read = hijri.gregorian;
+    performReading(std::to_string(read.day), std::to_string(read.month), std::to_string(read.year),
+                   m_slots, m_reading);
+    m_hijriRead = typed;
+    m_hijriDate->setContent(
+        QStringLiteral("= %1/%2/%3 م").arg(read.day).arg(read.month).arg(read.year),
+        kHijriChoicePoints);
+    m_hijriDate->setAccessibleName(QString::fromStdString(spokenHijriDateLine(typed, read)));
 }
 
 void Form1::tellTheReading() {
@@ -428,6 +532,10 @@ void Form1::tellTheReading() {
                               box->accessibleDescription());
         return;
     }
+    // Which Gregorian day a Hijri date was read as, before its paragraphs.
+    if (m_hijriRead) {
+        m_announcer->announce(m_hijriDate->accessibleName());
+    }
     if (m_assistiveTechnologyActive()) {
         if (ParagraphLabel* first = m_results.firstParagraph()) {
             first->setFocus(Qt::OtherFocusReason);
@@ -440,17 +548,16 @@ ValidityRule Form1::refusedRule() const {
 }
 
 EntryBox* Form1::entryAtFault() const {
-    const DateField field = fieldAtFault(refusedRule());
-    const auto* const atFault = std::ranges::find(kEntryFields, field, &EntryField::field);
+    const auto* const atFault =
+        std::ranges::find(kEntryFields, m_refusal.field, &EntryField::field);
     return atFault == kEntryFields.end() ? nullptr : control<EntryBox>(atFault->box);
 }
 
 // A refused date is never met with silence: the box at fault is marked, and the reason, which
 // says what to type, shows under it until the date changes.
 void Form1::showRefusal() {
-    const DateField field = fieldAtFault(refusedRule());
-    const QString reason =
-        QString::fromStdString(refusalReason(refusedRule(), m_reading.birthDate));
+    const DateField field = m_refusal.field;
+    const QString& reason = m_refusal.reason;
     for (const EntryField& entry : kEntryFields) {
         control<EntryBox>(entry.box)->setFaultMarked(entry.field == field, reason);
         if (entry.field == field) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/hijri.h"
 #include "core/output_slot.h"
 #include "core/reading.h"
 #include "ui/layout.h"
@@ -24,6 +25,7 @@ class Announcer;
 class ClientArea;
 class EntryBox;
 class FittingButton;
+class FittingCheckBox;
 class FittingLabel;
 class ReadingSharer;
 class WindowStyle;
@@ -78,6 +80,16 @@ class Form1 : public QMainWindow {
     void centreOnScreen();
     void clearResults();
     void buildRefusalReason();
+    // The choice of the calendar, and the line that tells which Gregorian day a Hijri date
+    // was read as.
+    void buildCalendarChoice();
+    // The boxes say the forms of the calendar chosen.
+    void describeEntries();
+    bool hijriChosen() const;
+    // The reading of the boxes' date in each calendar: a Hijri date is read as its Gregorian
+    // day. Each leaves the refusal, if any, in m_refusal.
+    void readGregorianDate();
+    void readHijriDate();
     // After a reading, so the boxes exist: the box at fault is marked, and the reason shown
     // under it.
     void showRefusal();
@@ -95,8 +107,15 @@ class Form1 : public QMainWindow {
     void tellTheReading();
     // A whole date pasted into any box goes into the three boxes, which say what they read;
     // Ctrl+Z in a box, before any other change, takes the whole paste back.
-    void fillWholeDate(const QString& day, const QString& month, const QString& year);
-    void setEntries(const std::array<QString, 3>& texts);
+    // A date that names its calendar chooses it.
+    void fillWholeDate(const QString& day, const QString& month, const QString& year,
+                       std::optional<Calendar> calendar);
+    struct Entries {
+        std::array<QString, 3> texts;
+        bool hijri;
+    };
+    Entries entries() const;
+    void setEntries(const Entries& entries);
     // A date key pressed on a paragraph goes to the day box, whose text it replaces, as after
     // Tab: no key is lost when a reading has taken the focus to its paragraphs.
     void typeIntoTheDay(const QKeyEvent& event);
@@ -117,7 +136,14 @@ class Form1 : public QMainWindow {
     ResultLabels m_results;
     ReadingSharer* m_sharer = nullptr;
     QPointer<QWidget> m_lastSelection;
-    std::optional<std::array<QString, 3>> m_beforeWholeDate;  // the boxes before a whole paste
+    std::optional<Entries> m_beforeWholeDate;  // the boxes before a whole paste
+    // Why the last reading refused the date: the box at fault and what to type.
+    struct Refusal {
+        DateField field = DateField::None;
+        QString reason;
+    };
+    Refusal m_refusal;
+    std::optional<CalendarDate> m_hijriRead;  // the Hijri date the last reading read
     Announcer* m_announcer;
     WindowStyle* m_style;
 
@@ -128,6 +154,8 @@ class Form1 : public QMainWindow {
     FittingLabel* Label2 = nullptr;
     FittingLabel* Label3 = nullptr;
     FittingLabel* m_refusalReason = nullptr;
+    FittingCheckBox* m_hijriChoice = nullptr;
+    FittingLabel* m_hijriDate = nullptr;
     FittingButton* Command1 = nullptr;
     FittingButton* Command2 = nullptr;
     FittingButton* Command3 = nullptr;

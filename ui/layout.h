@@ -11,6 +11,7 @@
 
 #include "core/output_slot.h"
 #include "core/reading.h"
+#include "texts/hijri_words.h"
 
 // What the window looks like: sizes in twips, colours, fonts and the texts of its controls.
 namespace qelvaran::ui {
@@ -99,20 +100,29 @@ constexpr const ControlLayout& layoutOf(Control control) {
 // The entry boxes: the field of the date each holds, the caption under it, which names it,
 // and the form it expects, which describes it to assistive technology.
 // A refusal's reason is shown under its box: to the right, in the middle or to the left.
+// A Hijri date has forms of its own.
 struct EntryField {
     Control box;
     DateField field;
     Control caption;
     std::string_view form;
+    std::string_view hijriForm;
     Qt::AlignmentFlag reasonSide;
 };
 // clang-format off
 inline constexpr std::array<EntryField, 3> kEntryFields{{
-    {Control::Text1, DateField::Day,   Control::Label1, "رقمان ، من 1 إلى 31",            Qt::AlignRight},
-    {Control::Text2, DateField::Month, Control::Label2, "رقمان ، من 1 إلى 12",            Qt::AlignHCenter},
-    {Control::Text3, DateField::Year,  Control::Label3, "أربعة أرقام ، من 1900 إلى 2010", Qt::AlignLeft},
+    {Control::Text1, DateField::Day,   Control::Label1, "رقمان ، من 1 إلى 31",            "رقمان ، من 1 إلى 30",            Qt::AlignRight},
+    {Control::Text2, DateField::Month, Control::Label2, "رقمان ، من 1 إلى 12",            "رقمان ، من 1 إلى 12",            Qt::AlignHCenter},
+    {Control::Text3, DateField::Year,  Control::Label3, "أربعة أرقام ، من 1900 إلى 2010", "أربعة أرقام ، من 1317 إلى 1432", Qt::AlignLeft},
 }};
 // clang-format on
+
+// The calendar of the boxes' date: a choice in the space the design leaves between the month
+// and year boxes, and under it the Gregorian day a Hijri date was read as. Drawn in the
+// captions' colour, at most at this size.
+inline constexpr Twips kHijriChoiceBox{1815, 30, 2265, 480};
+inline constexpr Twips kHijriDateBox{1815, 510, 2265, 420};
+inline constexpr double kHijriChoicePoints = 14.0;
 
 // The reason of a refused date: under the captions, at the top of Label4's area, which a
 // refusal leaves blank. Drawn as the paragraphs are.

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "texts/hijri_words.h"
 #include "ui/focus_mark.h"
 #include "ui/layout.h"
 
@@ -43,25 +44,34 @@ QStringList shownParagraphs(const OutputSlots& slots) {
     return paragraphs;
 }
 
-QString dateLine(const BirthDate& date) {
+QString dateLine(const BirthDate& date, const std::optional<CalendarDate>& hijri) {
+    if (hijri) {
+        const CalendarDate gregorian{static_cast<int>(date.year), static_cast<int>(date.month),
+                                     static_cast<int>(date.day)};
+        return QStringLiteral("تاريخ الميلاد : ") +
+               QString::fromStdString(hijriDateLine(*hijri, gregorian));
+    }
     return QStringLiteral("تاريخ الميلاد : %1 / %2 / %3")
         .arg(number(date.day), number(date.month), number(date.year));
 }
 
 // The date line, then the paragraphs.
-QStringList readingParts(const BirthDate& date, const OutputSlots& slots) {
-    return QStringList{dateLine(date)} + shownParagraphs(slots);
+QStringList readingParts(const BirthDate& date, const OutputSlots& slots,
+                         const std::optional<CalendarDate>& hijri) {
+    return QStringList{dateLine(date, hijri)} + shownParagraphs(slots);
 }
 
 }  // namespace
 
-QString readingText(const BirthDate& date, const OutputSlots& slots) {
-    return readingParts(date, slots).join(QStringLiteral("\n\n"));
+QString readingText(const BirthDate& date, const OutputSlots& slots,
+                    const std::optional<CalendarDate>& hijri) {
+    return readingParts(date, slots, hijri).join(QStringLiteral("\n\n"));
 }
 
-QString readingHtml(const BirthDate& date, const OutputSlots& slots) {
+QString readingHtml(const BirthDate& date, const OutputSlots& slots,
+                    const std::optional<CalendarDate>& hijri) {
     QString html = QStringLiteral("<div dir=\"rtl\">");
-    for (const QString& paragraph : readingParts(date, slots)) {
+    for (const QString& paragraph : readingParts(date, slots, hijri)) {
         html += QStringLiteral("<p>") + paragraph.toHtmlEscaped() + QStringLiteral("</p>");
     }
     return html + QStringLiteral("</div>");
@@ -278,8 +288,10 @@ ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell t
     connect(m_nothing, &QAction::triggered, this, &ReadingSharer::nothingToShare);
 }
 
-void ReadingSharer::setShownReading(std::optional<BirthDate> date) {
+void ReadingSharer::setShownReading(std::optional<BirthDate> date,
+                                    std::optional<CalendarDate> hijri) {
     m_shown = date;
+    m_shownHijri = date ? hijri : std::nullopt;
     m_copy->setEnabled(date.has_value());
     m_save->setEnabled(date.has_value());
     m_nothing->setEnabled(!date.has_value());
@@ -290,8 +302,8 @@ void ReadingSharer::copyReading() {
         return;
     }
     auto* reading = new QMimeData;
-    reading->setText(readingText(*m_shown, m_slots));
-    reading->setHtml(readingHtml(*m_shown, m_slots));
+    reading->setText(readingText(*m_shown, m_slots, m_shownHijri));
+    reading->setHtml(readingHtml(*m_shown, m_slots, m_shownHijri));
     QGuiApplication::clipboard()->setMimeData(reading);
     Q_EMIT readingCopied();
 }

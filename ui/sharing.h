@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/hijri.h"
 #include "core/output_slot.h"
 #include "core/reading.h"
 
@@ -23,10 +24,13 @@ class QWidget;
 namespace qelvaran::ui {
 
 // "تاريخ الميلاد : d / m / y", then each paragraph shown, top to bottom, trimmed, with a blank
-// line between them; the day's paragraph is left out when it is blank.
-QString readingText(const BirthDate& date, const OutputSlots& slots);
+// line between them; the day's paragraph is left out when it is blank. A date given in the
+// Hijri calendar is given as both: "تاريخ الميلاد : 21/11/1410 هـ = 15/6/1990 م".
+QString readingText(const BirthDate& date, const OutputSlots& slots,
+                    const std::optional<CalendarDate>& hijri = std::nullopt);
 // The same, as right-to-left HTML, so that a rich editor or a chat keeps the direction.
-QString readingHtml(const BirthDate& date, const OutputSlots& slots);
+QString readingHtml(const BirthDate& date, const OutputSlots& slots,
+                    const std::optional<CalendarDate>& hijri = std::nullopt);
 
 // qelvaran-YYYY-MM-DD-reading-of-d-m-y.png, for the day the picture is taken.
 QString pictureName(const QDate& today, const BirthDate& date);
@@ -94,8 +98,9 @@ class ReadingSharer : public QObject {
     QAction* saveAction() const { return m_save; }
     // Takes the two shortcuts while no reading is shown, so that they are answered.
     QAction* nothingToShareAction() const { return m_nothing; }
-    // The date whose reading the slots show, or nothing.
-    void setShownReading(std::optional<BirthDate> date);
+    // The date whose reading the slots show, or nothing; with the Hijri date it was given as.
+    void setShownReading(std::optional<BirthDate> date,
+                         std::optional<CalendarDate> hijri = std::nullopt);
 
   Q_SIGNALS:
     // The reading is on the clipboard.
@@ -114,6 +119,7 @@ class ReadingSharer : public QObject {
     QAction* m_save;
     QAction* m_nothing;
     std::optional<BirthDate> m_shown;
+    std::optional<CalendarDate> m_shownHijri;
 };
 
 }  // namespace qelvaran::ui

@@ -45,7 +45,7 @@ geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 echo "main window mapped: $geometry"
 sleep 0.3
 # The focus starts in the day box; the exit button is the sixth stop of the tab order.
-xdotool key Tab Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab Tab Tab space
 status=0
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then

@@ -174,7 +174,7 @@ hear "إِحْنا هَنِسْتَهْبِل"  # the colloquial line with its v
 hear "اكتب الشهر رقما من 1 إلى 12"
 
 # «إعادة» empties the boxes and says where the focus went, as after the introduction.
-press Tab Tab Tab
+press Tab Tab Tab Tab
 hear "إعادة"
 press space
 hear "يوم الميلاد"
@@ -183,6 +183,21 @@ hear "يوم الميلاد"
 printf '15/6/1990' | xclip -selection clipboard
 press ctrl+v
 hear "سنة الميلاد 1990"
+
+# A Hijri date pasted chooses the Hijri calendar; its reading says which Gregorian day it is.
+printf '21 ذو القعدة 1410' | xclip -selection clipboard
+press ctrl+a ctrl+v
+hear "سنة الميلاد 1410 ، التاريخ هجري"
+press Return
+hear "يوافق 15/6/1990"
+hear "أنت من برج الجوزاء الهوائى"
+# Refused in Hijri terms: that month has 29 days. The digits go from the paragraph to the day.
+type_in 30
+press Return
+hear "تسعة وعشرون يوما"
+# The choice is named where the keyboard reaches it.
+press Tab Tab Tab
+hear "التاريخ هجري check box checked"
 
 press F10
 hear "عن"

@@ -295,13 +295,22 @@ void AccessibilityTest::refusalsAreAnnouncedAtOnce_data() {
     QTest::addColumn<QStringList>("date");
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("box");  // the box whose tool tip gives the reason; none: empty
+    QTest::addColumn<bool>("hijri");
     // clang-format off
-    QTest::newRow("31 April")   << QStringList{"31", "4", "1990"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 30 ، فالشهر الرابع له 30 يوما" << "Text1";
-    QTest::newRow("29/2/1991")  << QStringList{"29", "2", "1991"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 28 ، فالشهر الثانى من سنة 1991 له 28 يوما" << "Text1";
-    QTest::newRow("year 1899")  << QStringList{"1", "1", "1899"}  << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة بأربعة أرقام ، من 1900 إلى 2010" << "Text3";
+    QTest::newRow("31 April")   << QStringList{"31", "4", "1990"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 30 ، فالشهر الرابع له 30 يوما" << "Text1" << false;
+    QTest::newRow("29/2/1991")  << QStringList{"29", "2", "1991"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 28 ، فالشهر الثانى من سنة 1991 له 28 يوما" << "Text1" << false;
+    QTest::newRow("year 1899")  << QStringList{"1", "1", "1899"}  << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة بأربعة أرقام ، من 1900 إلى 2010" << "Text3" << false;
+    QTest::newRow("a Hijri year read as Gregorian") << QStringList{"21", "11", "1410"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجرى» إن كانت سنة هجرية" << "Text3" << false;
     // The error display as it shows, then the month box's refusal.
-    QTest::newRow("month 13")   << QStringList{"15", "13", "1990"} << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2";
-    QTest::newRow("empty")      << QStringList{"", "", ""}        << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2";
+    QTest::newRow("month 13")   << QStringList{"15", "13", "1990"} << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << false;
+    QTest::newRow("empty")      << QStringList{"", "", ""}        << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << false;
+    // Hijri dates are refused in Hijri terms, and a Hijri month 13 without the joke.
+    QTest::newRow("30 Dhu al-Qa'da 1410") << QStringList{"30", "11", "1410"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 29 ، فذو القعدة 1410 تسعة وعشرون يوما" << "Text1" << true;
+    QTest::newRow("a Gregorian year read as Hijri") << QStringList{"15", "6", "1990"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة الهجرية بأربعة أرقام ، من 1317 إلى 1432" << "Text3" << true;
+    QTest::newRow("before the first Hijri day") << QStringList{"1", "1", "1317"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب تاريخا من 29 شعبان 1317 إلى 25 محرم 1432" << "Text3" << true;
+    QTest::newRow("Hijri month 13") << QStringList{"1", "13", "1410"} << "شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << true;
+    // A Hijri date read is said as the Gregorian day it is.
+    QTest::newRow("a Hijri date read") << QStringList{"21", "11", "1410"} << "21/11/1410 هجري ، يوافق 15/6/1990 ميلادي" << "" << true;
     // clang-format on
 }
 
@@ -311,8 +320,10 @@ void AccessibilityTest::refusalsAreAnnouncedAtOnce() {
     QFETCH(QStringList, date);
     QFETCH(QString, said);
     QFETCH(QString, box);
+    QFETCH(bool, hijri);
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
+    window.hijriChoice()->setChecked(hijri);
     window.read(date[0], date[1], date[2]);
     QTRY_COMPARE(announced(window), said);
     QCOMPARE(accessibleOf(announcer(window))->role(), QAccessible::Notification);

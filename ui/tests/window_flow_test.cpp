@@ -46,6 +46,9 @@ class WindowFlowTest : public QObject {
     void aPastedWholeDateFillsTheThreeBoxes_data();
     void aPastedWholeDateFillsTheThreeBoxes();
     void undoTakesTheWholePasteBack();
+    void aHijriDateIsReadAsItsGregorianDay_data();
+    void aHijriDateIsReadAsItsGregorianDay();
+    void theCalendarChosenChangesTheBoxesForms();
     void theReasonShowsUnderTheBoxAtFault_data();
     void theReasonShowsUnderTheBoxAtFault();
     void resetEmptiesTheBoxesAndClears();
@@ -201,6 +204,7 @@ void WindowFlowTest::aLookKeepsTheReading() {
         QTest::mouseClick(entry, Qt::RightButton);
     } else if (way == QLatin1String("backtab")) {
         QTest::keyClick(window.button("Command1"), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(window.hijriChoice(), Qt::Key_Backtab, Qt::ShiftModifier);
     } else {
         window.label("Label7")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window.label("Label7"), Qt::Key_Tab);
@@ -309,6 +313,7 @@ void WindowFlowTest::ctrlCCopiesTheLastSelection() {
     // A selection made in a box after it is the last.
     QTest::keyClick(window.button("Command2"), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(window.button("Command1"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(window.hijriChoice(), Qt::Key_Backtab, Qt::ShiftModifier);
     qelvaran::ui::EntryBox* year = window.entry("Text3");
     QCOMPARE(QApplication::focusWidget(), year);
     QTRY_COMPARE(year->selectedText(), QStringLiteral("1990"));
@@ -320,21 +325,27 @@ void WindowFlowTest::aPastedWholeDateFillsTheThreeBoxes_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("hijri");          // the calendar chosen after the paste
+    QTest::addColumn<QStringList>("readAs");  // the Gregorian date read
+    const QStringList midJune{"15", "6", "1990"};
     // clang-format off
-    QTest::newRow("slashes into the day")      << "Text1" << "15/6/1990"          << QStringList{"15", "6", "1990"};
-    QTest::newRow("Arabic digits, the month")  << "Text2" << "١٥-٦-١٩٩٠"          << QStringList{"١٥", "٦", "١٩٩٠"};
-    QTest::newRow("ISO into the year")         << "Text3" << "1990-06-15"         << QStringList{"15", "06", "1990"};
-    QTest::newRow("blanks")                    << "Text1" << "15 6 1990"          << QStringList{"15", "6", "1990"};
-    QTest::newRow("Egyptian month name")       << "Text1" << "15 يونيو 1990"      << QStringList{"15", "6", "1990"};
-    QTest::newRow("Levantine month name")      << "Text1" << "2 كانون الثاني 1970" << QStringList{"2", "1", "1970"};
-    QTest::newRow("Maghrebi month name")       << "Text1" << "5 جويلية 1962"      << QStringList{"5", "7", "1962"};
-    QTest::newRow("English month name")        << "Text1" << "June 15, 1990"      << QStringList{"15", "6", "1990"};
-    QTest::newRow("words around")              << "Text1" << "ولدت فى 15/6/1990م." << QStringList{"15", "6", "1990"};
+    QTest::newRow("slashes into the day")      << "Text1" << "15/6/1990"          << midJune                        << false << midJune;
+    QTest::newRow("Arabic digits, the month")  << "Text2" << "١٥-٦-١٩٩٠"          << QStringList{"١٥", "٦", "١٩٩٠"} << false << midJune;
+    QTest::newRow("ISO into the year")         << "Text3" << "1990-06-15"         << QStringList{"15", "06", "1990"} << false << midJune;
+    QTest::newRow("blanks")                    << "Text1" << "15 6 1990"          << midJune                        << false << midJune;
+    QTest::newRow("Egyptian month name")       << "Text1" << "15 يونيو 1990"      << midJune                        << false << midJune;
+    QTest::newRow("Levantine month name")      << "Text1" << "2 كانون الثاني 1970" << QStringList{"2", "1", "1970"}  << false << QStringList{"2", "1", "1970"};
+    QTest::newRow("Maghrebi month name")       << "Text1" << "5 جويلية 1962"      << QStringList{"5", "7", "1962"}  << false << QStringList{"5", "7", "1962"};
+    QTest::newRow("English month name")        << "Text1" << "June 15, 1990"      << midJune                        << false << midJune;
+    QTest::newRow("words around")              << "Text1" << "ولدت فى 15/6/1990م." << midJune                        << false << midJune;
+    // A Hijri date chooses the Hijri calendar, by its mark or its month's name.
+    QTest::newRow("a Hijri date by its mark")  << "Text1" << "21/11/1410 هـ"      << QStringList{"21", "11", "1410"} << true << midJune;
+    QTest::newRow("a Hijri month's name")      << "Text2" << "21 ذو القعدة 1410"  << QStringList{"21", "11", "1410"} << true << midJune;
     // Not a whole date: cleaned and held to the box, as ever.
-    QTest::newRow("a day alone")               << "Text1" << " 15 "               << QStringList{"15", "", ""};
-    QTest::newRow("a year into the day")       << "Text1" << "1990"               << QStringList{"19", "", ""};
-    QTest::newRow("day and month only")        << "Text1" << "15/6"               << QStringList{"15", "", ""};
-    QTest::newRow("a Hijri date")              << "Text1" << "21/11/1410 هـ"      << QStringList{"21", "", ""};
+    QTest::newRow("a day alone")               << "Text1" << " 15 "               << QStringList{"15", "", ""}      << false << QStringList{};
+    QTest::newRow("a year into the day")       << "Text1" << "1990"               << QStringList{"19", "", ""}      << false << QStringList{};
+    QTest::newRow("day and month only")        << "Text1" << "15/6"               << QStringList{"15", "", ""}      << false << QStringList{};
+    QTest::newRow("half a Hijri month")        << "Text1" << "21 ربيع 1410"       << QStringList{"21", "", ""}      << false << QStringList{};
     // clang-format on
 }
 
@@ -344,6 +355,8 @@ void WindowFlowTest::aPastedWholeDateFillsTheThreeBoxes() {
     QFETCH(QString, box);
     QFETCH(QString, pasted);
     QFETCH(QStringList, boxes);
+    QFETCH(bool, hijri);
+    QFETCH(QStringList, readAs);
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
@@ -354,12 +367,13 @@ void WindowFlowTest::aPastedWholeDateFillsTheThreeBoxes() {
     for (qsizetype i = 0; i < names.size(); ++i) {
         QTRY_COMPARE(window.entry(qPrintable(names[i]))->text(), boxes[i]);
     }
+    QCOMPARE(window.hijriChoice()->isChecked(), hijri);
     QCOMPARE(window.label("Label4")->content(), QString());
-    if (!boxes[2].isEmpty()) {
+    if (!readAs.isEmpty()) {
         QTest::keyClick(entry, Qt::Key_Return);
         StartedWindow typed;
         QVERIFY(typed.hasEveryControl());
-        typed.read(boxes[0], boxes[1], boxes[2]);
+        typed.read(readAs[0], readAs[1], readAs[2]);
         for (const char* label : {"Label4", "Label5", "Label6", "Label7"}) {
             QCOMPARE(window.label(label)->content(), typed.label(label)->content());
         }
@@ -392,6 +406,87 @@ void WindowFlowTest::undoTakesTheWholePasteBack() {
     QTest::keyClick(year, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(year->text(), QStringLiteral("1990"));  // the box's own undo
     QCOMPARE(window.entry("Text1")->text(), QStringLiteral("15"));
+}
+
+void WindowFlowTest::aHijriDateIsReadAsItsGregorianDay_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("by keyboard") << "keyboard";
+    QTest::newRow("by mouse") << "mouse";
+    QTest::newRow("by Enter on the choice") << "enter on the choice";
+}
+
+// 21/11/1410 AH is 15/6/1990: its reading is that day's, and the window, the copy and the
+// picture of the window say which day was read.
+void WindowFlowTest::aHijriDateIsReadAsItsGregorianDay() {
+    QFETCH(QString, way);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type("21", "11", "1410");
+    qelvaran::ui::FittingCheckBox* hijri = window.hijriChoice();
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(hijri, Qt::LeftButton, {}, hijri->rect().center());
+        QVERIFY(hijri->isChecked());
+        QTest::mouseClick(window.button("Command1"), Qt::LeftButton);
+    } else {
+        window.entry("Text3")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window.entry("Text3"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), hijri);
+        QTest::keyClick(hijri, Qt::Key_Space);
+        QVERIFY(hijri->isChecked());
+        if (way == QLatin1String("keyboard")) {
+            QTest::keyClick(hijri, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(hijri, Qt::Key_Return);
+        }
+    }
+    expectParagraphs(window, kMidJune1990);
+    auto* date = window.form->findChild<qelvaran::ui::FittingLabel*>(QStringLiteral("hijriDate"));
+    if (date == nullptr) {
+        QFAIL("no line for the Gregorian day");
+    }
+    QCOMPARE(date->content(), QStringLiteral("= 15/6/1990 م"));
+    // In the area the picture is taken of, beside the boxes.
+    QVERIFY(date->isVisible());
+    QCOMPARE(date->parentWidget(), window.entry("Text1")->parentWidget());
+    QGuiApplication::clipboard()->clear();
+    window.form->findChild<QAction*>(QStringLiteral("copyReading"))->trigger();
+    QVERIFY2(QGuiApplication::clipboard()->text().startsWith(
+                 QStringLiteral("تاريخ الميلاد : 21/11/1410 هـ = 15/6/1990 م\n\n")),
+             qPrintable(QGuiApplication::clipboard()->text().left(60)));
+    // The same date read as Gregorian is refused, with the Hijri reading offered.
+    QTest::mouseClick(hijri, Qt::LeftButton, {}, hijri->rect().center());
+    QCOMPARE(window.label("Label4")->content(), QString());
+    QCOMPARE(date->content(), QString());
+    QTest::mouseClick(window.button("Command1"), Qt::LeftButton);
+    QVERIFY(window.entry("Text3")->isFaultMarked());
+    QVERIFY(window.entry("Text3")->toolTip().contains(QStringLiteral("«التاريخ هجرى»")));
+}
+
+// The boxes say the forms of the calendar chosen; the choice clears a reading, and Ctrl+Z
+// after a Hijri paste takes the choice back with the boxes.
+void WindowFlowTest::theCalendarChosenChangesTheBoxesForms() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    QCOMPARE(year->accessibleDescription(), QStringLiteral("أربعة أرقام ، من 1900 إلى 2010"));
+    window.hijriChoice()->setChecked(true);
+    QCOMPARE(year->accessibleDescription(), QStringLiteral("أربعة أرقام ، من 1317 إلى 1432"));
+    QCOMPARE(day->accessibleDescription(), QStringLiteral("رقمان ، من 1 إلى 30"));
+    window.hijriChoice()->setChecked(false);
+    QCOMPARE(day->accessibleDescription(), QStringLiteral("رقمان ، من 1 إلى 31"));
+
+    window.type("1", "2", "2000");
+    day->setFocus(Qt::OtherFocusReason);
+    day->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("21 ذو القعدة 1410"));
+    QTest::keyClick(day, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(year->text(), QStringLiteral("1410"));
+    QVERIFY(window.hijriChoice()->isChecked());
+    QTest::keyClick(day, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(year->text(), QStringLiteral("2000"));
+    QVERIFY(!window.hijriChoice()->isChecked());
 }
 
 void WindowFlowTest::theReasonShowsUnderTheBoxAtFault_data() {
@@ -592,6 +687,11 @@ void WindowFlowTest::controlsHaveAccessibleNamesAndParagraphs() {
     QCOMPARE(sign->text(QAccessible::Name),
              QStringLiteral("صفات البرج : ") + paragraphOf("الجوزاء").trimmed());
     QCOMPARE(sign->text(QAccessible::Description), QStringLiteral("صفات البرج"));
+    // The calendar's choice is a check box, named as it is heard.
+    QAccessibleInterface* hijri = QAccessible::queryAccessibleInterface(window.hijriChoice());
+    QCOMPARE(hijri->role(), QAccessible::CheckBox);
+    QCOMPARE(hijri->text(QAccessible::Name), QStringLiteral("التاريخ هجري"));
+    QVERIFY(!hijri->text(QAccessible::Description).isEmpty());
 }
 
 namespace {

@@ -214,11 +214,12 @@ void WindowLayoutTest::tabOrderSkipsTheLabels() {
     QVERIFY(window.active);
     QCOMPARE(QApplication::focusWidget(), window.entry("Text1"));
     QStringList order;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 7; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"Text2", "Text3", "Command1", "Command2", "Command3", "Text1"}));
+    QCOMPARE(order, (QStringList{"Text2", "Text3", "hijriChoice", "Command1", "Command2",
+                                 "Command3", "Text1"}));
     for (const char* name : {"Label1", "Label4", "Label5", "Label6", "Label7"}) {
         QVERIFY(!(window.label(name)->focusPolicy() & Qt::TabFocus));
     }

@@ -40,6 +40,10 @@ FittingButton* StartedWindow::button(const char* name) const {
     return form->findChild<FittingButton*>(name);
 }
 
+qelvaran::ui::FittingCheckBox* StartedWindow::hijriChoice() const {
+    return form->findChild<qelvaran::ui::FittingCheckBox*>("hijriChoice");
+}
+
 bool StartedWindow::hasEveryControl() const {
     const auto all = [](std::initializer_list<const char*> names, auto found) {
         return std::ranges::all_of(names, [&](const char* name) { return found(name) != nullptr; });
@@ -48,7 +52,8 @@ bool StartedWindow::hasEveryControl() const {
            all({"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"},
                [this](const char* name) { return label(name); }) &&
            all({"Command1", "Command2", "Command3"},
-               [this](const char* name) { return button(name); });
+               [this](const char* name) { return button(name); }) &&
+           hijriChoice() != nullptr;
 }
 
 void StartedWindow::type(const QString& day, const QString& month, const QString& year) const {

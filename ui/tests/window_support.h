@@ -18,6 +18,7 @@ struct StartedWindow {
     qelvaran::ui::EntryBox* entry(const char* name) const;
     qelvaran::ui::FittingLabel* label(const char* name) const;
     qelvaran::ui::FittingButton* button(const char* name) const;
+    qelvaran::ui::FittingCheckBox* hijriChoice() const;
     bool hasEveryControl() const;
     // Types the date into the three boxes as they are; the focus does not move.
     void type(const QString& day, const QString& month, const QString& year) const;
