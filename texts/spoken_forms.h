@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qelvaran {
 
@@ -11,5 +13,15 @@ namespace qelvaran {
 // colloquial line with its vowels, which a synthesizer would otherwise read as standard
 // Arabic; every other text as it is.
 std::string_view spokenSlotText(std::string_view shown);
+
+// A text as the ear should get it. The program writes a final ya without its dots, «فى», as
+// its house style; a synthesizer reads every final «ى» as an alif, «fā». Spoken, the ya gets
+// its dots, «في», and the alif maqsura of «على» or «إلى» stays; the tatweel, which stretches a
+// word for the eye and changes it for the ear, is dropped.
+std::string spokenText(std::string_view shown);
+
+// The words of a text that end in «ى» and that the spoken form knows neither as a ya nor as
+// an alif: each such word must be put in one of its tables.
+std::vector<std::string> unknownFinalAlifWords(std::string_view text);
 
 }  // namespace qelvaran

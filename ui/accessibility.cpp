@@ -6,12 +6,18 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
+#include "texts/spoken_forms.h"
 #include "ui/announcer.h"
 #include "ui/entry_box.h"
 #include "ui/result_labels.h"
 #include "ui/text_pieces.h"
 
 namespace qelvaran::ui {
+
+QString forTheEar(const QString& shown) {
+    return QString::fromStdString(spokenText(shown.toStdString()));
+}
+
 namespace {
 
 class AnnouncementInterface : public QAccessibleWidget {

@@ -3,7 +3,13 @@
 
 #pragma once
 
+#include <QString>
+
 namespace qelvaran::ui {
+
+// A text as assistive technology should say it: the spoken form of the texts layer, with
+// its final ya dotted and no tatweel.
+QString forTheEar(const QString& shown);
 
 // The program's own accessible interfaces: the announcer as a notification that speaks its
 // text, and the result labels as read-only texts named by their paragraph alone. Installed

@@ -3,6 +3,8 @@
 
 #include "ui/announcer.h"
 
+#include "ui/accessibility.h"
+
 namespace qelvaran::ui {
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
@@ -19,7 +21,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 void Announcer::announce(const QString& text) {
     // Each announcement is a fresh appearance, which a screen reader speaks.
     hide();
-    m_text = text;
+    m_text = forTheEar(text);
     show();
     // Once said, it leaves the window, so that a review of the window later does not read it
     // as a line of its own. A screen reader takes the text when it appears.

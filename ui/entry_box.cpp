@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/pasted_date.h"
+#include "ui/accessibility.h"
 #include "ui/context_menu.h"
 #include "ui/focus_mark.h"
 #include "ui/layout.h"
@@ -292,8 +293,8 @@ void EntryBox::setFaultMarked(bool marked, const QString& reason) {
     update();
     if (marked) {
         setToolTip(reason);
-        setAccessibleDescription(QString::fromUtf8(kFaultDescription) + QStringLiteral(" ، ") +
-                                 reason);
+        setAccessibleDescription(
+            forTheEar(QString::fromUtf8(kFaultDescription) + QStringLiteral(" ، ") + reason));
     } else {
         setToolTip(m_plainToolTip);
         setAccessibleDescription(m_plainDescription);
@@ -302,10 +303,10 @@ void EntryBox::setFaultMarked(bool marked, const QString& reason) {
 
 void EntryBox::setPlainDescriptions(const QString& toolTip, const QString& description) {
     m_plainToolTip = toolTip;
-    m_plainDescription = description;
+    m_plainDescription = forTheEar(description);
     if (!m_faultMarked) {
         setToolTip(toolTip);
-        setAccessibleDescription(description);
+        setAccessibleDescription(m_plainDescription);
     }
 }
 

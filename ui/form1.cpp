@@ -459,6 +459,7 @@ void Form1::clearResults() {
             box->setFaultMarked(false);
         }
         m_refusalReason->setContent(QString(), kSlotFont.points);
+        m_refusalReason->setAccessibleName(QString());
     }
     const ResultLabels::Batch batch(m_results);
     for (const ResultLabel& result : kResultLabels) {
@@ -565,6 +566,7 @@ void Form1::showRefusal() {
         }
     }
     m_refusalReason->setContent(reason, kSlotFont.points);
+    m_refusalReason->setAccessibleName(forTheEar(reason));
 }
 
 void Form1::typeIntoTheDay(const QKeyEvent& event) {

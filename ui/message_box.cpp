@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/sharing.h"
 
@@ -68,11 +69,9 @@ QString spokenForm(const QString& text) {
     }
     spoken += text.mid(from);
     spoken.remove(kIsolateStart).remove(kIsolateEnd);
-    // The tatweel stretches a word for the eye and changes it for the ear; the separator
-    // between the credit's two words is a pause.
-    spoken.remove(QChar(0x0640));
+    // The separator between the credit's two words is a pause.
     spoken.replace(QStringLiteral(" \\ "), QStringLiteral(" ، "));
-    return spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return forTheEar(spoken.replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void showMessageBox(QWidget* parent, const QString& text) {

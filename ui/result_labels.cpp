@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "texts/expansion.h"
-#include "texts/spoken_forms.h"
+#include "ui/accessibility.h"
 #include "ui/fitting.h"
 #include "ui/focus_mark.h"
 #include "ui/styling.h"
@@ -97,7 +97,7 @@ void ResultLabels::show(std::size_t row) {
     // The caption, then the paragraph as written, name the label: screen readers read a
     // name and not a description, and the two number paragraphs begin alike. A blank label
     // has no name and no place in the tab order.
-    const QString paragraph = QString::fromUtf8(spokenSlotText(slot.text())).trimmed();
+    const QString paragraph = forTheEar(text).trimmed();
     label->setAccessibleName(paragraph.isEmpty() ? QString()
                                                  : QString::fromUtf8(kResultLabels[row].caption) +
                                                        QStringLiteral(" : ") + paragraph);

@@ -127,10 +127,10 @@ hear "سنة الميلاد"
 type_in 1990
 press Return
 hear "صفات البرج"  # each paragraph is said with its caption
-hear "أنت من برج الجوزاء الهوائى"
+hear "أنت من برج الجوزاء الهوائي"
 press Tab
 hear "صفات رقم تاريخ الميلاد"
-hear "أنت إنسان حيوى و منطلق"
+hear "أنت إنسان حيوي و منطلق"
 press Tab
 hear "صفات يوم الأسبوع"
 hear "أنت من مواليد يوم الجمعة"
@@ -142,7 +142,7 @@ hear "نُسخت الصفات"
 # A saved picture is said in words, and its folder by what it is.
 press ctrl+s
 hear "صورة صفات يوم 15 من الشهر 6 سنة 1990"
-hear "فى مجلد الصور فى مجلدك الشخصى"
+hear "في مجلد الصور في مجلدك الشخصي"
 press Return
 
 # Back to the boxes: 31/4/1990 is refused with its reason, month 13 with the error display
@@ -190,7 +190,7 @@ press ctrl+a ctrl+v
 hear "سنة الميلاد 1410 ، التاريخ هجري"
 press Return
 hear "يوافق 15/6/1990"
-hear "أنت من برج الجوزاء الهوائى"
+hear "أنت من برج الجوزاء الهوائي"
 # Refused in Hijri terms: that month has 29 days. The digits go from the paragraph to the day.
 type_in 30
 press Return

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hijri.h"
 #include "core/reading.h"
 
 namespace {
@@ -23,6 +24,24 @@ void BM_OneReading(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneReading);
+
+// A Hijri date is converted before it is read: the conversion beside the reading above.
+void BM_HijriConversion(benchmark::State& state) {
+    for (auto _ : state) {
+        const qelvaran::HijriReading reading = qelvaran::readHijriDate(21, 11, 1410);
+        benchmark::DoNotOptimize(reading.gregorian.day);
+    }
+}
+BENCHMARK(BM_HijriConversion);
+
+// The last Hijri day, the longest walk through the month lengths.
+void BM_HijriConversionOfTheLastDay(benchmark::State& state) {
+    for (auto _ : state) {
+        const qelvaran::HijriReading reading = qelvaran::readHijriDate(25, 1, 1432);
+        benchmark::DoNotOptimize(reading.gregorian.day);
+    }
+}
+BENCHMARK(BM_HijriConversionOfTheLastDay);
 
 // Every valid date from 1/1/1900 to 31/12/2010, as the texts of the three boxes.
 void BM_SweepOfEveryValidDate(benchmark::State& state) {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Qelvaran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/accessibility.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -12,6 +14,7 @@
 #include <QtTest>
 #include <vector>
 
+#include "texts/spoken_forms.h"
 #include "ui/layout.h"
 #include "ui/message_box.h"
 #include "ui/sharing.h"
@@ -48,6 +51,7 @@ class AccessibilityTest : public QObject {
     void keyboardMenusOpenTowardsTheLeft_data();
     void keyboardMenusOpenTowardsTheLeft();
     void focusIsVisible();
+    void everyFinalAlifOfTheWindowIsKnown();
     void messagesAreSpokenInWords_data();
     void messagesAreSpokenInWords();
 };
@@ -212,9 +216,9 @@ void AccessibilityTest::paragraphsAreTextsNamedByTheirParagraph() {
         for (const Shown& expected : shown) {
             QAccessibleInterface* paragraph = accessibleOf(window.label(expected.label));
             QCOMPARE(paragraph->role(), QAccessible::StaticText);
-            QCOMPARE(paragraph->text(QAccessible::Name), QString::fromUtf8(expected.caption) +
-                                                             QStringLiteral(" : ") +
-                                                             paragraphOf(expected.key).trimmed());
+            QCOMPARE(paragraph->text(QAccessible::Name),
+                     QString::fromUtf8(expected.caption) + QStringLiteral(" : ") +
+                         spokenParagraphOf(expected.key).trimmed());
             QCOMPARE(paragraph->text(QAccessible::Description),
                      QString::fromUtf8(expected.caption));
             QVERIFY(paragraph->state().focusable);
@@ -298,9 +302,9 @@ void AccessibilityTest::refusalsAreAnnouncedAtOnce_data() {
     QTest::addColumn<bool>("hijri");
     // clang-format off
     QTest::newRow("31 April")   << QStringList{"31", "4", "1990"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 30 ، فالشهر الرابع له 30 يوما" << "Text1" << false;
-    QTest::newRow("29/2/1991")  << QStringList{"29", "2", "1991"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 28 ، فالشهر الثانى من سنة 1991 له 28 يوما" << "Text1" << false;
+    QTest::newRow("29/2/1991")  << QStringList{"29", "2", "1991"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 28 ، فالشهر الثاني من سنة 1991 له 28 يوما" << "Text1" << false;
     QTest::newRow("year 1899")  << QStringList{"1", "1", "1899"}  << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة بأربعة أرقام ، من 1900 إلى 2010" << "Text3" << false;
-    QTest::newRow("a Hijri year read as Gregorian") << QStringList{"21", "11", "1410"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجرى» إن كانت سنة هجرية" << "Text3" << false;
+    QTest::newRow("a Hijri year read as Gregorian") << QStringList{"21", "11", "1410"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجري» إن كانت سنة هجرية" << "Text3" << false;
     // The error display as it shows, then the month box's refusal.
     QTest::newRow("month 13")   << QStringList{"15", "13", "1990"} << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << false;
     QTest::newRow("empty")      << QStringList{"", "", ""}        << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << false;
@@ -328,7 +332,8 @@ void AccessibilityTest::refusalsAreAnnouncedAtOnce() {
     QTRY_COMPARE(announced(window), said);
     QCOMPARE(accessibleOf(announcer(window))->role(), QAccessible::Notification);
     if (!box.isEmpty()) {
-        QVERIFY(said.endsWith(window.entry(qPrintable(box))->toolTip()));
+        // As shown, before it is made ready for the ear.
+        QVERIFY(said.endsWith(qelvaran::ui::forTheEar(window.entry(qPrintable(box))->toolTip())));
     }
 }
 
@@ -555,6 +560,31 @@ void AccessibilityTest::focusIsVisible() {
 
 // The save message lays its path out between isolates for the eye; the ear hears the file's
 // name and its folder, and no isolate.
+// Every fixed text of the window: each word that ends in «ى» is known to the spoken form as a
+// ya or as an alif.
+void AccessibilityTest::everyFinalAlifOfTheWindowIsKnown() {
+    using namespace qelvaran::ui;
+    std::vector<std::string_view> texts{kIntroductionMessage, kProgrammeMessage, kEditorMessage,
+                                        kMethodMessage,       kFaultDescription, kFullBoxMessage,
+                                        kNoReadingMessage,    kCopiedMessage};
+    for (const ControlLayout& control : kControls) {
+        texts.push_back(control.text);
+    }
+    for (const EntryField& field : kEntryFields) {
+        texts.push_back(field.form);
+        texts.push_back(field.hijriForm);
+    }
+    for (const ResultLabel& result : kResultLabels) {
+        texts.push_back(result.caption);
+    }
+    for (const MenuItem& item : {kHelpMenu, kAboutMenu, kProgrammeItem, kEditorItem, kMethodItem}) {
+        texts.push_back(item.caption);
+    }
+    for (const std::string_view text : texts) {
+        QCOMPARE(qelvaran::unknownFinalAlifWords(text), std::vector<std::string>{});
+    }
+}
+
 void AccessibilityTest::messagesAreSpokenInWords_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("spoken");
@@ -566,18 +596,24 @@ void AccessibilityTest::messagesAreSpokenInWords_data() {
     QTest::newRow("a picture in the pictures folder")
         << saved + path(pictures, QStringLiteral("qelvaran-2026-12-13-reading-of-15-6-1990.png"))
         << QStringLiteral(
-               "حُفظت صورة الصفات فى : صورة صفات يوم 15 من الشهر 6 سنة 1990 ، فى "
-               "مجلد الصور فى مجلدك الشخصى");
+               "حُفظت صورة الصفات في : صورة صفات يوم 15 من الشهر 6 سنة 1990 ، في "
+               "مجلد الصور في مجلدك الشخصي");
     QTest::newRow("the second picture of a name")
         << saved + path(pictures, QStringLiteral("qelvaran-2026-12-13-reading-of-1-1-1900-2.png"))
         << QStringLiteral(
-               "حُفظت صورة الصفات فى : صورة صفات يوم 1 من الشهر 1 سنة 1900 رقم 2 ، "
-               "فى مجلد الصور فى مجلدك الشخصى");
+               "حُفظت صورة الصفات في : صورة صفات يوم 1 من الشهر 1 سنة 1900 رقم 2 ، "
+               "في مجلد الصور في مجلدك الشخصي");
     QTest::newRow("another file in another folder")
         << saved + path(QStringLiteral("/media/reader/stick"), QStringLiteral("notes.txt"))
-        << QStringLiteral("حُفظت صورة الصفات فى : الملف notes.txt ، فى المجلد stick");
+        << QStringLiteral("حُفظت صورة الصفات في : الملف notes.txt ، في المجلد stick");
     QTest::newRow("tatweel") << QStringLiteral("لـذا يجب و ليـس صحيـحة")
                              << QStringLiteral("لذا يجب و ليس صحيحة");
+    QTest::newRow("the introduction's final ya")
+        << QString::fromUtf8(qelvaran::ui::kIntroductionMessage)
+        << QStringLiteral(
+               "  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب "
+               "أعطاء تاريخ الميلاد الحقيقي أي الذي تمت فيه الولادة و ليس التاريخ الذي "
+               "تم التسجيل فيه و إلا فإنك لن تحصل على أي بيانات صحيحة");
     QTest::newRow("the credit's separator")
         << QStringLiteral("مهندس \\ Dervallo .") << QStringLiteral("مهندس ، Dervallo .");
 }

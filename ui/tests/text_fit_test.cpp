@@ -367,7 +367,7 @@ void TextFitTest::noLineBeginsWithAMarkOrEndsWithALoneWaw() {
             placement.slot->setFontSize(placement.nominal);
             placement.slot->assign(std::string(row.key));
             QCOMPARE(placement.slot->text(), std::string(row.text));
-            QVERIFY(label.accessibleName().endsWith(QString::fromUtf8(row.text).trimmed()));
+            QVERIFY(label.accessibleName().endsWith(spokenParagraphOf(row.key).trimmed()));
             // The drawn text is the slot's text but for spaces that do not break.
             QString unbroken = label.text();
             unbroken.replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "texts/catalogue.h"
+#include "texts/spoken_forms.h"
 #include "ui/application.h"
 #include "ui/entry_box.h"
 #include "ui/layout.h"
@@ -79,6 +80,7 @@ class WindowFlowTest : public QObject {
     void editingOrResetRemovesTheMark();
     void controlsHaveAccessibleNamesAndParagraphs();
     void fittingAheadStaysOutOfTheAccessibilityTree();
+    void everyAccessibleTextIsInItsSpokenForm();
     void theMarkGoesWithTheReading();
     void anyChangeOfABoxClearsTheReading_data();
     void anyChangeOfABoxClearsTheReading();
@@ -685,7 +687,7 @@ void WindowFlowTest::controlsHaveAccessibleNamesAndParagraphs() {
     }
     QAccessibleInterface* sign = QAccessible::queryAccessibleInterface(window.label("Label4"));
     QCOMPARE(sign->text(QAccessible::Name),
-             QStringLiteral("صفات البرج : ") + paragraphOf("الجوزاء").trimmed());
+             QStringLiteral("صفات البرج : ") + spokenParagraphOf("الجوزاء").trimmed());
     QCOMPARE(sign->text(QAccessible::Description), QStringLiteral("صفات البرج"));
     // The calendar's choice is a check box, named as it is heard.
     QAccessibleInterface* hijri = QAccessible::queryAccessibleInterface(window.hijriChoice());
@@ -712,6 +714,25 @@ void collectTexts(QAccessibleInterface* node, QStringList& texts, int depth = 0)
 
 }  // namespace
 
+// What assistive technology is given to say is already in its spoken form, after a reading
+// and after a refusal: no final ya that a synthesizer would read as an alif.
+void WindowFlowTest::everyAccessibleTextIsInItsSpokenForm() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    for (const QStringList& date : {QStringList{"15", "6", "1990"}, QStringList{"29", "2", "1991"},
+                                    QStringList{"31", "11", "1990"}}) {
+        window.read(date[0], date[1], date[2]);
+        QStringList texts;
+        collectTexts(QAccessible::queryAccessibleInterface(window.form.get()), texts);
+        int finalYas = 0;
+        for (const QString& text : texts) {
+            QCOMPARE(text, QString::fromStdString(qelvaran::spokenText(text.toStdString())));
+            finalYas += static_cast<int>(text.count(QStringLiteral("ي ")));
+        }
+        QVERIFY(finalYas > 0);  // the texts were there to be checked
+    }
+}
+
 // The labels that fit paragraphs ahead of time are nowhere in the accessibility tree: nothing
 // in it names a paragraph of another date.
 void WindowFlowTest::fittingAheadStaysOutOfTheAccessibilityTree() {
@@ -721,13 +742,14 @@ void WindowFlowTest::fittingAheadStaysOutOfTheAccessibilityTree() {
     window.read("15", "6", "1990");
     QStringList texts;
     collectTexts(QAccessible::queryAccessibleInterface(window.form.get()), texts);
-    const QStringList shown{paragraphOf("الجوزاء").trimmed(), paragraphOf("الجمعة").trimmed(),
-                            paragraphOf("4").trimmed(), paragraphOf("6").trimmed()};
+    const QStringList shown{spokenParagraphOf("الجوزاء").trimmed(),
+                            spokenParagraphOf("الجمعة").trimmed(), spokenParagraphOf("4").trimmed(),
+                            spokenParagraphOf("6").trimmed()};
     int paragraphs = 0;
     for (const auto table : {qelvaran::signParagraphs(), qelvaran::weekdayParagraphs(),
                              qelvaran::numberParagraphs()}) {
         for (const qelvaran::Paragraph& row : table) {
-            const QString paragraph = QString::fromUtf8(row.text).trimmed();
+            const QString paragraph = spokenParagraphOf(row.key).trimmed();
             const bool named = std::ranges::any_of(
                 texts, [&paragraph](const QString& text) { return text.endsWith(paragraph); });
             if (named) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "texts/catalogue.h"
+#include "texts/spoken_forms.h"
 #include "ui/application.h"
 
 using qelvaran::ui::EntryBox;
@@ -82,6 +83,10 @@ void typeInto(QWidget* widget, const QString& text) {
 
 QString paragraphOf(std::string_view key) {
     return QString::fromUtf8(qelvaran::paragraphOf(key));
+}
+
+QString spokenParagraphOf(std::string_view key) {
+    return QString::fromStdString(qelvaran::spokenText(qelvaran::paragraphOf(key)));
 }
 
 void useOffscreenUnlessAskedOtherwise() {

@@ -36,6 +36,8 @@ struct StartedWindow {
 
 // The paragraph of a key, as the labels show it.
 QString paragraphOf(std::string_view key);
+// The same as a screen reader is given it.
+QString spokenParagraphOf(std::string_view key);
 // Types the text a character at a time, Arabic digits included.
 void typeInto(QWidget* widget, const QString& text);
 // Qt Test's start: the offscreen platform unless another is asked for, before the application

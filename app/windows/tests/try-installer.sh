@@ -86,8 +86,8 @@ xdotool key Return  # closes the message
 sleep 1
 echo "the picture is saved in Pictures: $(basename "$(picture)")"
 
-# From the year box, the exit button is the third stop on.
-xdotool key Tab Tab Tab space
+# From the year box, the exit button is the fourth stop on, after the calendar's check box.
+xdotool key Tab Tab Tab Tab space
 wait_for '[ -s "$scratch/status" ]' "the end of the program"
 status=$(cat "$scratch/status")
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
