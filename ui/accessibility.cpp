@@ -33,12 +33,24 @@ class AnnouncementInterface : public QAccessibleWidget {
     }
 };
 
+// The language of the program's texts, as a text attribute: a screen reader that takes its
+// voice from the text picks an Arabic one.
+const QString kArabicText = QStringLiteral("language:ar;");
+
 // A paragraph is named by its text as written, and by nothing when blank: a label would name
-// itself by its drawn text, no-break spaces and the blank marker's five spaces included.
-class ParagraphInterface : public QAccessibleWidget {
+// itself by its drawn text, no-break spaces and the blank marker's five spaces included. Its
+// text is read by sentence and by line as the label draws its lines, in the spoken form.
+class ParagraphInterface : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit ParagraphInterface(QWidget* label)
+    explicit ParagraphInterface(ParagraphLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
@@ -50,7 +62,76 @@ class ParagraphInterface : public QAccessibleWidget {
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
+        state.selectableText = true;
+        state.multiLine = true;
         return state;
+    }
+
+    // Text: the paragraph as spoken, the same length as drawn, so that lines and selections
+    // keep their offsets; a blank paragraph has none.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && label()->hasSelectedText()) {
+            *startOffset = label()->selectionStart();
+            *endOffset = *startOffset + static_cast<int>(label()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) {
+            label()->setSelection(0, 0);
+        }
+    }
+    void setSelection(int /*selectionIndex*/, int startOffset, int endOffset) override {
+        label()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override {
+        return label()->hasSelectedText() ? label()->selectionStart() : 0;
+    }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return spoken().mid(startOffset, endOffset - startOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        return piece(pieceBefore(spoken(), offset, boundary, lineStarts()), startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        return piece(pieceAfter(spoken(), offset, boundary, lineStarts()), startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        return piece(pieceAt(spoken(), offset, boundary, lineStarts()), startOffset, endOffset);
+    }
+    int characterCount() const override { return static_cast<int>(spoken().size()); }
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return kArabicText;
+    }
+
+  private:
+    ParagraphLabel* label() const { return static_cast<ParagraphLabel*>(widget()); }
+    QString spoken() const {
+        const QString& content = label()->content();
+        return content.trimmed().isEmpty() ? QString() : forTheEar(content);
+    }
+    // The drawn lines, when the spoken text keeps the drawn offsets.
+    QList<int> lineStarts() const {
+        return spoken().size() == label()->text().size() ? label()->drawnLineStarts()
+                                                         : QList<int>{};
+    }
+    QString piece(TextPiece piece, int* startOffset, int* endOffset) const {
+        *startOffset = piece.start;
+        *endOffset = piece.end;
+        return text(piece.start, piece.end);
     }
 };
 
@@ -149,11 +230,11 @@ class EntryBoxInterface : public QAccessibleWidget,
         return box()->cursorPositionAt(box()->mapFromGlobal(point));
     }
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
-    // One run over the whole text, with no attribute of its own.
+    // One run over the whole text, in Arabic.
     QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = characterCount();
-        return {};
+        return kArabicText;
     }
 
     // Editable text, through the box's own editing, which cleans what comes in.

@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -160,6 +163,21 @@ void FittingLabel::prepareContent(const QString& text, double nominalPoints) {
 QString FittingLabel::selectedContent() const {
     // The text as given: the no-break spaces only steer where the drawn lines break.
     return selectedText().replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+QList<int> FittingLabel::drawnLineStarts() const {
+    QList<int> starts;
+    const auto* document = findChild<QTextDocument*>();
+    if (document == nullptr) {
+        return starts;
+    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
+            starts << block.position() + layout->lineAt(i).textStart();
+        }
+    }
+    return starts;
 }
 
 void FittingLabel::contextMenuEvent(QContextMenuEvent* event) {

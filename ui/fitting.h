@@ -112,6 +112,9 @@ class FittingLabel : public FittingText<QLabel> {
     const QString& content() const { return m_content; }
     // The selected part of the text, as given.
     QString selectedContent() const;
+    // The offsets at which the drawn lines begin, once the label has laid its text out for a
+    // paint; nothing before. Only a label whose text can be selected lays it out this way.
+    QList<int> drawnLineStarts() const;
     bool textFits() const override;
 
     // Fits the text as setContent would, without showing it: a twin of this label that is

@@ -42,7 +42,24 @@ Pieces words(const QString& text) {
     return pieces;
 }
 
-Pieces piecesOf(const QString& text, QAccessible::TextBoundaryType boundary) {
+// The drawn lines; starts outside the text or out of order are passed over.
+Pieces lines(const QString& text, const QList<int>& lineStarts) {
+    Pieces pieces;
+    const int length = static_cast<int>(text.size());
+    for (const int start : lineStarts) {
+        const int from = pieces.empty() ? 0 : pieces.back().end;
+        if (start > from && start < length) {
+            pieces.push_back({from, start});
+        }
+    }
+    if (length > 0) {
+        pieces.push_back({pieces.empty() ? 0 : pieces.back().end, length});
+    }
+    return pieces;
+}
+
+Pieces piecesOf(const QString& text, QAccessible::TextBoundaryType boundary,
+                const QList<int>& lineStarts) {
     switch (boundary) {
         case QAccessible::CharBoundary:
             return segments(text, QTextBoundaryFinder::Grapheme);
@@ -50,8 +67,9 @@ Pieces piecesOf(const QString& text, QAccessible::TextBoundaryType boundary) {
             return words(text);
         case QAccessible::SentenceBoundary:
             return segments(text, QTextBoundaryFinder::Sentence);
-        case QAccessible::ParagraphBoundary:
         case QAccessible::LineBoundary:
+            return lines(text, lineStarts);
+        case QAccessible::ParagraphBoundary:
         case QAccessible::NoBoundary:
             break;
     }
@@ -84,12 +102,14 @@ TextPiece at(const Pieces& pieces, int offset, QAccessible::TextBoundaryType bou
 
 }  // namespace
 
-TextPiece pieceAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary) {
-    return at(piecesOf(text, boundary), clamped(text, offset), boundary);
+TextPiece pieceAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                  const QList<int>& lineStarts) {
+    return at(piecesOf(text, boundary, lineStarts), clamped(text, offset), boundary);
 }
 
-TextPiece pieceBefore(const QString& text, int offset, QAccessible::TextBoundaryType boundary) {
-    const Pieces pieces = piecesOf(text, boundary);
+TextPiece pieceBefore(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                      const QList<int>& lineStarts) {
+    const Pieces pieces = piecesOf(text, boundary, lineStarts);
     const int from = at(pieces, clamped(text, offset), boundary).start;
     const auto before =
         std::ranges::find_if(pieces.rbegin(), pieces.rend(),
@@ -97,8 +117,9 @@ TextPiece pieceBefore(const QString& text, int offset, QAccessible::TextBoundary
     return before != pieces.rend() ? *before : TextPiece{from, from};
 }
 
-TextPiece pieceAfter(const QString& text, int offset, QAccessible::TextBoundaryType boundary) {
-    const Pieces pieces = piecesOf(text, boundary);
+TextPiece pieceAfter(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                     const QList<int>& lineStarts) {
+    const Pieces pieces = piecesOf(text, boundary, lineStarts);
     const int from = at(pieces, clamped(text, offset), boundary).end;
     const auto after = std::ranges::find_if(
         pieces, [from](const TextPiece& piece) { return piece.start >= from; });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 #include <QString>
 
 namespace qelvaran::ui {
@@ -22,11 +23,16 @@ struct TextPiece {
 // - a word: a run of characters between blanks; at a blank or at the end, the word before it
 //   (or after it, at a leading blank);
 // - a sentence: as Unicode segments sentences;
-// - a line, a paragraph, or no boundary: the whole text, which is one line.
+// - a line: from one of `lineStarts`, the offsets where drawn lines begin, to the next; without
+//   them, the whole text, which is then one line;
+// - a paragraph, or no boundary: the whole text.
 // pieceBefore and pieceAfter give the piece of the same kind that ends before, or starts after,
 // the piece at the offset.
-TextPiece pieceAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary);
-TextPiece pieceBefore(const QString& text, int offset, QAccessible::TextBoundaryType boundary);
-TextPiece pieceAfter(const QString& text, int offset, QAccessible::TextBoundaryType boundary);
+TextPiece pieceAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                  const QList<int>& lineStarts = {});
+TextPiece pieceBefore(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                      const QList<int>& lineStarts = {});
+TextPiece pieceAfter(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                     const QList<int>& lineStarts = {});
 
 }  // namespace qelvaran::ui

@@ -128,6 +128,9 @@ type_in 1990
 press Return
 hear "صفات البرج"  # each paragraph is said with its caption
 hear "أنت من برج الجوزاء الهوائي"
+# Say-all reads the paragraph's text to its end, sentence by sentence.
+press KP_Add
+hear "و كوكبك الحاكم هو عطارد"
 press Tab
 hear "صفات رقم تاريخ الميلاد"
 hear "أنت إنسان حيوي و منطلق"

@@ -32,6 +32,7 @@ class AccessibilityTest : public QObject {
     void initTestCase() { prepareTestApplication(); }
     void boxesAreNamedByTheirCaptions();
     void boxesGiveEveryPieceOfTheirText();
+    void paragraphsAreReadByLineAndSentence();
     void paragraphsAreTextsNamedByTheirParagraph();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens_data();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens();
@@ -168,7 +169,7 @@ void AccessibilityTest::boxesGiveEveryPieceOfTheirText() {
         for (int offset = 0; offset <= length; ++offset) {
             int start = -1;
             int end = -1;
-            QCOMPARE(text->attributes(offset, &start, &end), QString());
+            QCOMPARE(text->attributes(offset, &start, &end), QStringLiteral("language:ar;"));
             QCOMPARE(std::pair(start, end), std::pair(0, length));
             for (const QAccessible::TextBoundaryType boundary : boundaries) {
                 const QByteArray where = QStringLiteral("'%1' at %2, boundary %3")
@@ -190,6 +191,49 @@ void AccessibilityTest::boxesGiveEveryPieceOfTheirText() {
                 QVERIFY2(isPieceOfText(text->textAfterOffset(offset, boundary, &start, &end)),
                          where.constData());
             }
+        }
+    }
+}
+
+// A paragraph is a text in Arabic, read as spoken: by sentence, and by line as the label draws
+// its lines, every piece at every offset a piece of its text.
+void AccessibilityTest::paragraphsAreReadByLineAndSentence() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    for (const char* name : {"Label4", "Label6", "Label5", "Label7"}) {
+        qelvaran::ui::FittingLabel* label = window.label(name);
+        label->grab();  // lays the text out as a paint does
+        QAccessibleTextInterface* text = accessibleOf(label)->textInterface();
+        if (text == nullptr) {
+            QFAIL(name);
+        }
+        const QString spoken = qelvaran::ui::forTheEar(label->content());
+        const int length = static_cast<int>(spoken.size());
+        QCOMPARE(text->characterCount(), length);
+        QCOMPARE(text->text(0, length), spoken);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(length / 2, &start, &end), QStringLiteral("language:ar;"));
+        QCOMPARE(std::pair(start, end), std::pair(0, length));
+        // Line by line from the start, as say-all reads: the label's drawn lines, whole.
+        const QList<int> starts = label->drawnLineStarts();
+        QVERIFY2(starts.size() >= 2, name);
+        QStringList lines;
+        for (int offset = 0; offset < length; offset = end) {
+            lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(start, offset);
+            QVERIFY(end > start);
+        }
+        QCOMPARE(lines.size(), starts.size());
+        QCOMPARE(lines.join(QString()), spoken);
+        // Sentence by sentence: each ends with its full stop.
+        for (int offset = 0; offset < length; offset = end) {
+            const QString sentence =
+                text->textAtOffset(offset, QAccessible::SentenceBoundary, &start, &end);
+            QVERIFY(end > start);
+            QVERIFY2(sentence.trimmed().endsWith(QLatin1Char('.')) || end == length,
+                     qPrintable(sentence));
         }
     }
 }

@@ -17,6 +17,8 @@ class TextPiecesTest : public QObject {
     void piecesAroundAnOffset_data();
     void piecesAroundAnOffset();
     void everyOffsetAndBoundaryGivesAPieceOfTheText();
+    void linesAreTheDrawnLines_data();
+    void linesAreTheDrawnLines();
 };
 
 namespace {
@@ -104,6 +106,39 @@ void TextPiecesTest::everyOffsetAndBoundaryGivesAPieceOfTheText() {
             }
         }
     }
+}
+
+void TextPiecesTest::linesAreTheDrawnLines_data() {
+    QTest::addColumn<QList<int>>("starts");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<TextPiece>("at");
+    QTest::addColumn<TextPiece>("before");
+    QTest::addColumn<TextPiece>("after");
+    // "أنت هادئ . أنت صبور ." drawn as two lines, the second from 11.
+    // clang-format off
+    QTest::newRow("the first line")                << QList<int>{0, 11} << 3  << piece(0, 11)  << piece(0, 0)  << piece(11, 21);
+    QTest::newRow("the second line at its start")  << QList<int>{0, 11} << 11 << piece(11, 21) << piece(0, 11) << piece(21, 21);
+    QTest::newRow("the last line at the end")      << QList<int>{0, 11} << 21 << piece(11, 21) << piece(0, 11) << piece(21, 21);
+    QTest::newRow("not laid out: one line")        << QList<int>{}      << 15 << piece(0, 21)  << piece(0, 0)  << piece(21, 21);
+    QTest::newRow("starts past the text ignored")  << QList<int>{0, 11, 40} << 15 << piece(11, 21) << piece(0, 11) << piece(21, 21);
+    QTest::newRow("starts out of order ignored")   << QList<int>{0, 11, 5} << 15 << piece(11, 21) << piece(0, 11) << piece(21, 21);
+    // clang-format on
+}
+
+// A line is what the label draws as one: from a start of a drawn line to the next.
+void TextPiecesTest::linesAreTheDrawnLines() {
+    QFETCH(QList<int>, starts);
+    QFETCH(int, offset);
+    QFETCH(TextPiece, at);
+    QFETCH(TextPiece, before);
+    QFETCH(TextPiece, after);
+    const QString text = QStringLiteral("أنت هادئ . أنت صبور .");
+    const auto line = QAccessible::LineBoundary;
+    QCOMPARE(qelvaran::ui::pieceAt(text, offset, line, starts), at);
+    QCOMPARE(qelvaran::ui::pieceBefore(text, offset, line, starts), before);
+    QCOMPARE(qelvaran::ui::pieceAfter(text, offset, line, starts), after);
+    // The sentences are Unicode's, whatever the lines.
+    QCOMPARE(qelvaran::ui::pieceAt(text, 3, QAccessible::SentenceBoundary, starts), piece(0, 11));
 }
 
 QTEST_GUILESS_MAIN(TextPiecesTest)
