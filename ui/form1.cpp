@@ -230,6 +230,24 @@ void Form1::buildMenu() {
     HELP->setObjectName(QString::fromUtf8(kHelpMenu.name));
     ABOUT = HELP->addMenu(QString::fromUtf8(kAboutMenu.caption));
     ABOUT->setObjectName(QString::fromUtf8(kAboutMenu.name));
+    // A menu is named by its title, which a screen reader says as the menu opens; Qt names an
+    // open menu by its window title alone.
+    for (QMenu* menu : {HELP, ABOUT}) {
+        menu->setWindowTitle(menu->title());
+    }
+    // Escape in the Help menu leaves the menu bar too, back to where the focus was: no third
+    // Escape to find.
+    HELP->installEventFilter(this);
+    // A screen reader says only the item that takes the focus: the menu is said as it opens,
+    // and that «عن» opens another.
+    connect(HELP, &QMenu::aboutToShow, this,
+            [this] { m_announcer->announce(QString::fromUtf8(kHelpMenuOpened)); });
+    // Qt moves no focus back to «عن» when its menu closes: it is said all the same.
+    connect(ABOUT, &QMenu::aboutToHide, this, [this] {
+        if (HELP->isVisible()) {
+            m_announcer->announce(ABOUT->title());
+        }
+    });
     struct HelpCommand {
         const MenuItem& item;
         void (Form1::*handler)();
@@ -250,6 +268,7 @@ void Form1::buildMenu() {
     openMenu->setObjectName(QStringLiteral("openMenuBar"));
     openMenu->setShortcut(QKeySequence(Qt::Key_F10));
     connect(openMenu, &QAction::triggered, this, [this] {
+        m_focusBeforeMenu = QApplication::focusWidget();
         menuBar()->setActiveAction(HELP->menuAction());
         if (!HELP->actions().isEmpty()) {
             HELP->setActiveAction(HELP->actions().first());
@@ -338,6 +357,25 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         m_beforeWholeDate.reset();
         setEntries(before);
         return true;
+    }
+    if (watched == HELP && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Once the menu has closed and handed the keyboard back to the menu bar.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(menuBar(), &escape);
+                // Without a window manager nothing hands the activation back from the menu.
+                activateWindow();
+                // The menu bar gives the focus back when Alt took it there; after F10, the
+                // window does.
+                QWidget* focus = QApplication::focusWidget();
+                if ((focus == nullptr || focus == menuBar()) && m_focusBeforeMenu != nullptr) {
+                    m_focusBeforeMenu->setFocus(Qt::MenuBarFocusReason);
+                }
+            },
+            Qt::QueuedConnection);
     }
     if (watched == m_hijriChoice && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -136,6 +136,7 @@ class Form1 : public QMainWindow {
     ResultLabels m_results;
     ReadingSharer* m_sharer = nullptr;
     QPointer<QWidget> m_lastSelection;
+    QPointer<QWidget> m_focusBeforeMenu;       // where F10 found the focus
     std::optional<Entries> m_beforeWholeDate;  // the boxes before a whole paste
     // Why the last reading refused the date: the box at fault and what to type.
     struct Refusal {

@@ -184,6 +184,8 @@ inline constexpr MenuItem kAboutMenu{"ABOUT", "عن"};
 inline constexpr MenuItem kProgrammeItem{"PROGRAMME", "البرنامج"};
 inline constexpr MenuItem kEditorItem{"EDITOR", "المعد"};
 inline constexpr MenuItem kMethodItem{"METHOD", "طريقة الأستخدام"};
+// Said as the Help menu opens: a screen reader says only the item that takes the focus.
+inline constexpr std::string_view kHelpMenuOpened = "قائمة مساعدة ، و «عن» قائمة فرعية";
 
 inline constexpr std::string_view kIntroductionMessage =
     "  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لـذا يجب أعطاء تاريخ "

@@ -202,9 +202,16 @@ hear "تسعة وعشرون يوما"
 press Tab Tab Tab
 hear "التاريخ هجري check box checked"
 
+# The Help menu: each menu named as it opens, and two Escapes back to where the focus was.
 press F10
+hear "قائمة مساعدة ، و «عن» قائمة فرعية"
 hear "عن"
-press Escape Escape Escape
+press Return
+hear "البرنامج"
+press Escape
+hear "عن"
+press Escape
+hear "التاريخ هجري"
 press alt+F4
 status=0
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done

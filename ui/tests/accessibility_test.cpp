@@ -43,6 +43,7 @@ class AccessibilityTest : public QObject {
     void copyingIsConfirmed();
     void anAnnouncementLeavesNothingBehind();
     void f10OpensTheMenuBarWithItsFirstItemActive();
+    void theHelpMenuIsNamedAndLeftInTwoEscapes();
     void keyboardContextMenusOfferTheReading_data();
     void keyboardContextMenusOfferTheReading();
     void shiftF10OpensTheMenuAtTheCaret_data();
@@ -401,6 +402,32 @@ void AccessibilityTest::anAnnouncementLeavesNothingBehind() {
     QTRY_VERIFY_WITH_TIMEOUT(!announcer(window)->isVisible(), 10000);
     QCOMPARE(accessibleOf(announcer(window))->text(QAccessible::Name), QString());
     QVERIFY(accessibleOf(announcer(window))->state().invisible);
+}
+
+// The Help menu by keyboard: each menu is named, what opens is said, and two Escapes from the
+// submenu leave the menus, each said, back to the box that had the focus.
+void AccessibilityTest::theHelpMenuIsNamedAndLeftInTwoEscapes() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    QTest::keyClick(window.entry("Text1"), Qt::Key_F10);
+    auto* help = window.form->findChild<QMenu*>(QStringLiteral("HELP"));
+    auto* about = window.form->findChild<QMenu*>(QStringLiteral("ABOUT"));
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(accessibleOf(help)->text(QAccessible::Name), QStringLiteral("مساعدة"));
+    // A screen reader says only the item with the focus: the menu, and that «عن» opens another.
+    QCOMPARE(announced(window), QStringLiteral("قائمة مساعدة ، و «عن» قائمة فرعية"));
+    QTest::keyClick(help, Qt::Key_Return);
+    QTRY_VERIFY(about->isVisible());
+    QCOMPARE(accessibleOf(about)->text(QAccessible::Name), QStringLiteral("عن"));
+    QTest::keyClick(about, Qt::Key_Escape);
+    QTRY_VERIFY(!about->isVisible());
+    QVERIFY(help->isVisible());
+    QCOMPARE(announced(window), QStringLiteral("عن"));  // back on the item, said
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), window.entry("Text1"));
+    QCOMPARE(window.form->menuBar()->activeAction(), nullptr);
 }
 
 // F10 opens the menu bar's first menu with its first item active, so that it is spoken.
