@@ -52,7 +52,7 @@ AddModule "capture" "sd_generic" "capture.conf"
 DefaultModule capture
 CONF
 cat >"$runtime/speech/modules/capture.conf" <<CONF
-GenericExecuteSynth "echo \'\$DATA\' >> $spoken"
+GenericExecuteSynth "echo @\$(date +%s%3N) \'\$DATA\' >> $spoken"
 GenericMaxChunkLength 10000
 GenericLanguage "ar" "ar" "utf-8"
 GenericLanguage "en" "en" "utf-8"
@@ -94,15 +94,24 @@ hear() {
     tail -n +$((from + 1)) "$spoken" >&2
     exit 1
 }
-# Presses the keys as a person does, and starts a new step.
+# Presses the keys as a person does, and starts a new step; notes when the last key went down.
 press() {
     from=$(wc -l <"$spoken")
     for key in "$@"; do
+        pressed=$(date +%s%3N)
         xdotool keydown "$key"
         sleep 0.1
         xdotool keyup "$key"
         sleep 0.2
     done
+}
+# After hear: prints how long after the last key the words went to speech, a figure to watch,
+# not a limit.
+latency() {
+    local line
+    line=$(tail -n +$((from + 1)) "$spoken" | grep -F -- "$2" | head -n 1)
+    [[ $line =~ ^@([0-9]+) ]] || return 0
+    echo "try-screen-reader: $1: $((BASH_REMATCH[1] - pressed)) ms"
 }
 type_in() {
     xdotool type --delay 100 "$1"
@@ -127,6 +136,7 @@ hear "سنة الميلاد"
 type_in 1990
 press Return
 hear "صفات البرج"  # each paragraph is said with its caption
+latency "Return to the first paragraph spoken" "صفات البرج"
 hear "أنت من برج الجوزاء الهوائي"
 # Say-all reads the paragraph's text to its end, sentence by sentence.
 press KP_Add
@@ -177,8 +187,11 @@ hear "إِحْنا هَنِسْتَهْبِل"  # the colloquial line with its v
 hear "اكتب الشهر رقما من 1 إلى 12"
 
 # «إعادة» empties the boxes and says where the focus went, as after the introduction.
-press Tab Tab Tab Tab
+press Tab Tab Tab
+hear "الصفات"
+press Tab
 hear "إعادة"
+latency "Tab to a button spoken" "إعادة"
 press space
 hear "يوم الميلاد"
 
