@@ -37,6 +37,20 @@ class AnnouncementInterface : public QAccessibleWidget {
 // voice from the text picks an Arabic one.
 const QString kArabicText = QStringLiteral("language:ar;");
 
+// A piece of a text as a text interface hands it out: its words and its offsets.
+QString handOut(const QString& text, TextPiece piece, int* startOffset, int* endOffset) {
+    *startOffset = piece.start;
+    *endOffset = piece.end;
+    return text.mid(piece.start, piece.end - piece.start);
+}
+
+// A text's attributes: one run over all of it, in Arabic.
+QString oneArabicRun(int length, int* startOffset, int* endOffset) {
+    *startOffset = 0;
+    *endOffset = length;
+    return kArabicText;
+}
+
 // A paragraph is named by its text as written, and by nothing when blank: a label would name
 // itself by its drawn text, no-break spaces and the blank marker's five spaces included. Its
 // text is read by sentence and by line as the label draws its lines, in the spoken form.
@@ -97,24 +111,27 @@ class ParagraphInterface : public QAccessibleWidget, public QAccessibleTextInter
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override {
-        return piece(pieceBefore(spoken(), offset, boundary, lineStarts()), startOffset, endOffset);
+        const QString text = spoken();
+        return handOut(text, pieceBefore(text, offset, boundary, lineStarts()), startOffset,
+                       endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override {
-        return piece(pieceAfter(spoken(), offset, boundary, lineStarts()), startOffset, endOffset);
+        const QString text = spoken();
+        return handOut(text, pieceAfter(text, offset, boundary, lineStarts()), startOffset,
+                       endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
-        return piece(pieceAt(spoken(), offset, boundary, lineStarts()), startOffset, endOffset);
+        const QString text = spoken();
+        return handOut(text, pieceAt(text, offset, boundary, lineStarts()), startOffset, endOffset);
     }
     int characterCount() const override { return static_cast<int>(spoken().size()); }
     QRect characterRect(int /*offset*/) const override { return {}; }
     int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
     QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return kArabicText;
+        return oneArabicRun(characterCount(), startOffset, endOffset);
     }
 
   private:
@@ -127,11 +144,6 @@ class ParagraphInterface : public QAccessibleWidget, public QAccessibleTextInter
     QList<int> lineStarts() const {
         return spoken().size() == label()->text().size() ? label()->drawnLineStarts()
                                                          : QList<int>{};
-    }
-    QString piece(TextPiece piece, int* startOffset, int* endOffset) const {
-        *startOffset = piece.start;
-        *endOffset = piece.end;
-        return text(piece.start, piece.end);
     }
 };
 
@@ -200,15 +212,18 @@ class EntryBoxInterface : public QAccessibleWidget,
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override {
-        return piece(pieceBefore(box()->text(), offset, boundary), startOffset, endOffset);
+        return handOut(box()->text(), pieceBefore(box()->text(), offset, boundary), startOffset,
+                       endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override {
-        return piece(pieceAfter(box()->text(), offset, boundary), startOffset, endOffset);
+        return handOut(box()->text(), pieceAfter(box()->text(), offset, boundary), startOffset,
+                       endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
-        return piece(pieceAt(box()->text(), offset, boundary), startOffset, endOffset);
+        return handOut(box()->text(), pieceAt(box()->text(), offset, boundary), startOffset,
+                       endOffset);
     }
     int characterCount() const override { return static_cast<int>(box()->text().size()); }
     // Measured from the caret, which the box places: the text runs left to right from it.
@@ -232,9 +247,7 @@ class EntryBoxInterface : public QAccessibleWidget,
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
     // One run over the whole text, in Arabic.
     QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return kArabicText;
+        return oneArabicRun(characterCount(), startOffset, endOffset);
     }
 
     // Editable text, through the box's own editing, which cleans what comes in.
@@ -253,11 +266,6 @@ class EntryBoxInterface : public QAccessibleWidget,
 
   private:
     EntryBox* box() const { return static_cast<EntryBox*>(widget()); }
-    QString piece(TextPiece piece, int* startOffset, int* endOffset) const {
-        *startOffset = piece.start;
-        *endOffset = piece.end;
-        return text(piece.start, piece.end);
-    }
 };
 
 QAccessibleInterface* programInterfaces(const QString& /*className*/, QObject* object) {

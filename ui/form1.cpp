@@ -517,9 +517,9 @@ void Form1::Command1_Click() {
     // A new reading starts from a clean slate: the old one, or its refusal, goes first.
     clearResults();
     if (hijriChosen()) {
-        readHijriDate();
+        readAsHijri();
     } else {
-        readGregorianDate();
+        readAsGregorian();
     }
     showRefusal();
     const bool shown = m_refusal.field == DateField::None && !m_reading.errorDisplayed;
@@ -529,18 +529,18 @@ void Form1::Command1_Click() {
     QMetaObject::invokeMethod(this, &Form1::tellTheReading, Qt::QueuedConnection);
 }
 
-void Form1::readGregorianDate() {
+void Form1::readAsGregorian() {
     performReading(Text1->text().toStdString(), Text2->text().toStdString(),
                    Text3->text().toStdString(), m_slots, m_reading);
     m_refusal = {fieldAtFault(refusedRule()),
                  QString::fromStdString(refusalReason(refusedRule(), m_reading.birthDate))};
 }
 
-void Form1::readHijriDate() {
+void Form1::readAsHijri() {
     const double day = textToNumber(Text1->text().toStdString());
     const double month = textToNumber(Text2->text().toStdString());
     const double year = textToNumber(Text3->text().toStdString());
-    const HijriReading hijri = qelvaran::readHijriDate(day, month, year);
+    const HijriReading hijri = readHijriDate(day, month, year);
     const CalendarDate typed{static_cast<int>(year), static_cast<int>(month),
                              static_cast<int>(day)};
     if (hijri.brokenRule != HijriRule::None) {

@@ -88,8 +88,8 @@ class Form1 : public QMainWindow {
     bool hijriChosen() const;
     // The reading of the boxes' date in each calendar: a Hijri date is read as its Gregorian
     // day. Each leaves the refusal, if any, in m_refusal.
-    void readGregorianDate();
-    void readHijriDate();
+    void readAsGregorian();
+    void readAsHijri();
     // After a reading, so the boxes exist: the box at fault is marked, and the reason shown
     // under it.
     void showRefusal();
