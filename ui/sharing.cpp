@@ -268,7 +268,10 @@ ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell t
       m_nothing(new QAction(this)) {
     const auto makeAction = [this](const QString& text, const QString& name,
                                    const QKeySequence& shortcut, void (ReadingSharer::*handler)()) {
-        auto* action = new QAction(text, this);
+        // The shortcut is part of the text, as in Qt's own menu items: a screen reader reads a
+        // menu item's text, not its shortcut, and the menu draws what follows the tab as one.
+        auto* action = new QAction(
+            text + QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText), this);
         action->setObjectName(name);
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);

@@ -332,8 +332,11 @@ void SharingTest::contextMenusOfferTheActions() {
     for (int i = 0; i < accessible->childCount(); ++i) {
         names << accessible->child(i)->text(QAccessible::Name);
     }
-    QVERIFY2(names.contains(QStringLiteral("انسخ الصفات")), qPrintable(names.join(u'|')));
-    QVERIFY2(names.contains(QStringLiteral("احفظ صورة الصفات")), qPrintable(names.join(u'|')));
+    // Each with its shortcut, which a screen reader says only as part of the name.
+    QVERIFY2(names.contains(QStringLiteral("انسخ الصفات\tCtrl+Shift+C")),
+             qPrintable(names.join(u'|')));
+    QVERIFY2(names.contains(QStringLiteral("احفظ صورة الصفات\tCtrl+S")),
+             qPrintable(names.join(u'|')));
     QCOMPARE(menu->actions().first()->text(),
              QCoreApplication::translate("QWidgetTextControl", "&Copy"));
     menu->close();
