@@ -54,12 +54,16 @@ check() {
     QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
     local app=$!
     pids+=("$app")
-    # The introduction comes first; Enter closes it, once it has the keyboard.
-    local window=
+    # The introduction comes first; Enter closes it, once it has the keyboard. A key pressed
+    # before the box is mapped would make openbox take the box for one that steals the focus,
+    # and keep the focus from it: the box is found visible and activated first.
+    local window= shown
     for _ in $(seq 200); do
         window=$(main_window)
         [ -n "$window" ] && break
-        if xdotool search --name '^Qelvaran$' >/dev/null 2>&1; then
+        shown=$(xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$shown" ]; then
+            xdotool windowactivate "$shown" >/dev/null 2>&1 || true
             xdotool key Return
         fi
         sleep 0.1
