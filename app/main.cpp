@@ -14,6 +14,9 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    if (argc > 1) {
+        qelvaran::ui::reachTheStartingConsole();
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (const auto exitCode = qelvaran::ui::exitBeforeStart(arguments, out, err)) {

@@ -26,7 +26,14 @@ if(WIN32)
     set(CPACK_NSIS_CONTACT developers@qelvaran.org)
     # A 64-bit installer for a 64-bit program: it runs where only 64-bit Windows programs do
     # (Wine without its 32-bit part), and installs under Program Files, not Program Files (x86).
-    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+    # NSIS's Arabic licence page puts its button's access-key mark after the word, where
+    # Windows draws it as a literal «&»: the button's text is given here, for both languages
+    # by their numeric ids (the languages are loaded later in the script).
+    string(JOIN "\n  " CPACK_NSIS_DEFINES
+        "Target amd64-unicode"
+        "!define MUI_LICENSEPAGE_BUTTON $(QelvaranAgree)"
+        "LangString QelvaranAgree 1025 \"&موافق\""
+        "LangString QelvaranAgree 1033 \"I &Agree\"")
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
     # A machine-wide installation under Program Files, removed whole by its uninstaller.
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)

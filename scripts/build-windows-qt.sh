@@ -27,7 +27,10 @@ options=(
     -DFEATURE_direct2d1_1=OFF
 )
 toolchain=$root/cmake/windows/mingw-w64.cmake
-key=$( { echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
+notices=$root/scripts/qt-notices.py
+# The notices are read from the build tree, so a change in how they are read builds Qt again.
+key=$( { echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain" "$notices"; } |
+       sha256sum | cut -c1-12)
 cache=${QELVARAN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/qelvaran}
 prefix=$cache/qt-${version%%+*}-mingw-w64-$key
 
@@ -57,21 +60,16 @@ cmake -G Ninja -S "$source_dir" -B "$work/build" \
     "${options[@]}" >&2
 cmake --build "$work/build" -j "$jobs" >&2
 cmake --install "$work/build" >&2
-# What a Windows package of the program owes its users: Qt's licences, the notices of the
-# libraries Qt carries, and which source this is.
+# What a Windows package of the program owes its users: Qt's licences, and the notice of every
+# piece of third-party code, each with the members of Qt's libraries it was compiled into, so
+# that the program's build can ship the notices of exactly what it links.
 licences=$prefix/share/licenses
 mkdir -p "$licences"
 cp "$source_dir/LICENSES/LGPL-3.0-only.txt" "$licences/Qt-LGPL-3.0.txt"
 cp "$source_dir/LICENSES/GPL-3.0-only.txt" "$licences/Qt-GPL-3.0.txt"
-for library in freetype harfbuzz-ng libpng pcre2 zlib double-conversion md4c; do
-    find "$source_dir/src/3rdparty/$library" -maxdepth 1 -type f \
-        \( -iname 'LICENSE*' -o -iname 'COPYING*' \) | while read -r file; do
-        cp "$file" "$licences/$library-$(basename "$file").txt"
-    done
-done
-cp "$source_dir/src/3rdparty/freetype/docs/FTL.TXT" "$licences/freetype-FTL.txt"
+python3 "$notices" "$source_dir" "$work/build" "$prefix" >&2
 echo "$version" >"$prefix/debian-source-version"
-rm -rf "$work"
+[ -n "${QELVARAN_KEEP_QT_WORK:-}" ] || rm -rf "$work"
 touch "$prefix/.complete"
 echo "Qt for Windows built in $(( $(date +%s) - start )) s" >&2
 echo "$prefix"

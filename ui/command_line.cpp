@@ -9,6 +9,12 @@
 
 #include "ui/version.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cstdio>
+#endif
+
 namespace qelvaran::ui {
 namespace {
 
@@ -19,6 +25,27 @@ bool hasGraphicalSession() {
 }
 
 }  // namespace
+
+void reachTheStartingConsole() {
+#ifdef Q_OS_WIN
+    const auto leadsNowhere = [](DWORD stream) {
+        const HANDLE handle = GetStdHandle(stream);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    // A stream redirected to a file or pipe already leads somewhere: it is kept.
+    const bool output = leadsNowhere(STD_OUTPUT_HANDLE);
+    const bool error = leadsNowhere(STD_ERROR_HANDLE);
+    if ((!output && !error) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
+        return;
+    }
+    if (output) {
+        std::freopen("CONOUT$", "w", stdout);
+    }
+    if (error) {
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
+}
 
 bool needsDisplayServer() {
     // Windows and macOS draw through the system itself; elsewhere Qt needs X11 or Wayland.

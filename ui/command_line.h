@@ -25,6 +25,12 @@ namespace qelvaran::ui {
 std::optional<int> exitBeforeStart(const QStringList& arguments, QTextStream& out,
                                    QTextStream& err);
 
+// A Windows program with a window starts with no console, so what it prints is lost: where
+// its output and error streams lead nowhere, they are sent to the console of the program that
+// started it (a terminal), if there is one. Called only with a command line to answer, so that
+// a window started from a terminal stays apart from it. Does nothing elsewhere.
+void reachTheStartingConsole();
+
 // Whether Qt draws through a display server (X11 or Wayland) here, not through the system.
 bool needsDisplayServer();
 

@@ -161,6 +161,10 @@ struct FontChoice {
     std::array<const char*, 3> families;
     double points;
 };
+// The face for what the Arabic faces lack (the signs' brackets, the «=» of a Hijri date, Latin
+// letters), after every choice: fontconfig's own pick on Linux, carried on Windows, so that
+// no face of other line metrics is borrowed there.
+inline constexpr const char* kFallbackFamily = "DejaVu Sans";
 // Noto Naskh Arabic UI stands in for both faces: of the Arabic fonts Debian ships, it lets the
 // longest paragraphs fit their labels at the largest sizes (its compact line height matters
 // more than its width).

@@ -13,6 +13,7 @@ QFont boldFont(const FontChoice& choice) {
     for (const char* family : choice.families) {
         families << QString::fromUtf8(family);
     }
+    families << QString::fromUtf8(kFallbackFamily);
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(choice.points);

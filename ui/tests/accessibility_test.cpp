@@ -629,29 +629,10 @@ void AccessibilityTest::focusIsVisible() {
     QVERIFY(framed());
 }
 
-// The save message lays its path out between isolates for the eye; the ear hears the file's
-// name and its folder, and no isolate.
 // Every fixed text of the window: each word that ends in «ى» is known to the spoken form as a
 // ya or as an alif.
 void AccessibilityTest::everyFinalAlifOfTheWindowIsKnown() {
-    using namespace qelvaran::ui;
-    std::vector<std::string_view> texts{kIntroductionMessage, kProgrammeMessage, kEditorMessage,
-                                        kMethodMessage,       kFaultDescription, kFullBoxMessage,
-                                        kNoReadingMessage,    kCopiedMessage};
-    for (const ControlLayout& control : kControls) {
-        texts.push_back(control.text);
-    }
-    for (const EntryField& field : kEntryFields) {
-        texts.push_back(field.form);
-        texts.push_back(field.hijriForm);
-    }
-    for (const ResultLabel& result : kResultLabels) {
-        texts.push_back(result.caption);
-    }
-    for (const MenuItem& item : {kHelpMenu, kAboutMenu, kProgrammeItem, kEditorItem, kMethodItem}) {
-        texts.push_back(item.caption);
-    }
-    for (const std::string_view text : texts) {
+    for (const std::string_view text : fixedWindowTexts()) {
         QCOMPARE(qelvaran::unknownFinalAlifWords(text), std::vector<std::string>{});
     }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "texts/catalogue.h"
+#include "texts/hijri_words.h"
 #include "texts/spoken_forms.h"
 #include "ui/application.h"
 
@@ -79,6 +80,28 @@ void typeInto(QWidget* widget, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
                             Qt::NoModifier);
     }
+}
+
+std::vector<std::string_view> fixedWindowTexts() {
+    using namespace qelvaran::ui;
+    std::vector<std::string_view> texts{
+        kIntroductionMessage, kProgrammeMessage, kEditorMessage,
+        kMethodMessage,       kFaultDescription, kFullBoxMessage,
+        kNoReadingMessage,    kCopiedMessage,    qelvaran::kHijriChoiceCaption};
+    for (const ControlLayout& control : kControls) {
+        texts.push_back(control.text);
+    }
+    for (const EntryField& field : kEntryFields) {
+        texts.push_back(field.form);
+        texts.push_back(field.hijriForm);
+    }
+    for (const ResultLabel& result : kResultLabels) {
+        texts.push_back(result.caption);
+    }
+    for (const MenuItem& item : {kHelpMenu, kAboutMenu, kProgrammeItem, kEditorItem, kMethodItem}) {
+        texts.push_back(item.caption);
+    }
+    return texts;
 }
 
 QString paragraphOf(std::string_view key) {

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "ui/entry_box.h"
 #include "ui/fitting.h"
@@ -38,6 +40,8 @@ struct StartedWindow {
 QString paragraphOf(std::string_view key);
 // The same as a screen reader is given it.
 QString spokenParagraphOf(std::string_view key);
+// The window's fixed texts: controls, boxes' forms, captions, menus and messages.
+std::vector<std::string_view> fixedWindowTexts();
 // Types the text a character at a time, Arabic digits included.
 void typeInto(QWidget* widget, const QString& text);
 // Qt Test's start: the offscreen platform unless another is asked for, before the application
