@@ -15,7 +15,7 @@ function(facts_of page out)
                 set(line "TH ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
             endif()
             # The punctuation after a name is the prose's.
-            string(REGEX REPLACE " ([,:.;]|،|؛)$" "" line "${line}")
+            string(REGEX REPLACE " (\\\\~)?([,:.;]|،|؛)$" "" line "${line}")
             list(APPEND facts "${line}")
         endif()
     endforeach()
