@@ -111,9 +111,9 @@ struct EntryField {
 };
 // clang-format off
 inline constexpr std::array<EntryField, 3> kEntryFields{{
-    {Control::Text1, DateField::Day,   Control::Label1, "رقمان ، من 1 إلى 31",            "رقمان ، من 1 إلى 30",            Qt::AlignRight},
-    {Control::Text2, DateField::Month, Control::Label2, "رقمان ، من 1 إلى 12",            "رقمان ، من 1 إلى 12",            Qt::AlignHCenter},
-    {Control::Text3, DateField::Year,  Control::Label3, "أربعة أرقام ، من 1900 إلى 2010", "أربعة أرقام ، من 1317 إلى 1432", Qt::AlignLeft},
+    {Control::Text1, DateField::Day,   Control::Label1, "من 1 إلى 31 ، برقم أو رقمين",   "من 1 إلى 30 ، برقم أو رقمين",    Qt::AlignRight},
+    {Control::Text2, DateField::Month, Control::Label2, "من 1 إلى 12 ، برقم أو رقمين",   "من 1 إلى 12 ، برقم أو رقمين",    Qt::AlignHCenter},
+    {Control::Text3, DateField::Year,  Control::Label3, "من 1900 إلى 2010 ، بأربعة أرقام", "من 1317 إلى 1432 ، بأربعة أرقام", Qt::AlignLeft},
 }};
 // clang-format on
 

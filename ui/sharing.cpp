@@ -106,7 +106,8 @@ bool isTaken(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
-// Why a file could not be written, in Arabic, followed by the system's own words.
+// Why a file could not be written, in Arabic; the system's own words follow where they say
+// more than the reason (Qt's Arabic texts repeat a refused permission or a full disk).
 QString writeFailure(const PictureFile& file) {
     QString why;
     switch (file.error()) {
@@ -114,13 +115,15 @@ QString writeFailure(const PictureFile& file) {
             why = QStringLiteral("لا إذن بالكتابة فى هذا المجلد");
             break;
         case QFileDevice::ResourceError:
-            why = QStringLiteral("لا مساحة كافية لها على القرص");
+            why = QStringLiteral("لا مساحة كافية على القرص");
             break;
         default:
-            why = QStringLiteral("تعذّرت كتابة الملف");
+            why = QStringLiteral("تعذرت كتابة الملف");
             break;
     }
-    return file.errorString().isEmpty()
+    const bool said =
+        file.error() == QFileDevice::PermissionsError || file.error() == QFileDevice::ResourceError;
+    return said || file.errorString().isEmpty()
                ? why
                : why + QStringLiteral(" (") + file.errorString() + QLatin1Char(')');
 }
@@ -183,7 +186,7 @@ SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QS
         return SavedPicture{false, path, why};
     };
     if (!dir.mkpath(QStringLiteral("."))) {
-        return failed(dir.filePath(name), QStringLiteral("تعذّر إنشاء المجلد"));
+        return failed(dir.filePath(name), QStringLiteral("تعذر إنشاء المجلد"));
     }
     QString path = dir.filePath(name);
     const QString stem = QFileInfo(name).completeBaseName();
@@ -199,7 +202,7 @@ SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QS
         // A write refused by the disk fails the encoder too: the file's error tells which.
         return failed(path, file->error() != QFileDevice::NoError
                                 ? writeFailure(*file)
-                                : QStringLiteral("تعذّر ترميز الصورة"));
+                                : QStringLiteral("تعذر إنشاء الصورة"));
     }
     if (!file->commit()) {
         return failed(path, writeFailure(*file));
@@ -320,9 +323,9 @@ void ReadingSharer::saveReadingPicture() {
     // The path runs left to right inside the Arabic sentence.
     const QString path = QChar(0x2066) + QDir::toNativeSeparators(result.path) + QChar(0x2069);
     if (result.saved) {
-        m_tell(QStringLiteral("حُفظت صورة الصفات فى :\n") + path);
+        m_tell(QStringLiteral("حُفظت صورة الصفات فى الملف :\n") + path);
     } else {
-        m_tell(QStringLiteral("تعذّر حفظ صورة الصفات فى :\n") + path + QLatin1Char('\n') +
+        m_tell(QStringLiteral("تعذر حفظ صورة الصفات فى الملف :\n") + path + QLatin1Char('\n') +
                result.reason);
     }
 }

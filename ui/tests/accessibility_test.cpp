@@ -130,9 +130,9 @@ void AccessibilityTest::boxesAreNamedByTheirCaptions() {
         QString toolTip;
     };
     const Expected boxes[] = {
-        {"Text1", "Label1", "يوم الميلاد", "رقمان ، من 1 إلى 31", "اليوم"},
-        {"Text2", "Label2", "شهر الميلاد", "رقمان ، من 1 إلى 12", "الشهر"},
-        {"Text3", "Label3", "سنة الميلاد", "أربعة أرقام ، من 1900 إلى 2010", "السنة"},
+        {"Text1", "Label1", "يوم الميلاد", "من 1 إلى 31 ، برقم أو رقمين", "اليوم"},
+        {"Text2", "Label2", "شهر الميلاد", "من 1 إلى 12 ، برقم أو رقمين", "الشهر"},
+        {"Text3", "Label3", "سنة الميلاد", "من 1900 إلى 2010 ، بأربعة أرقام", "السنة"},
     };
     for (const Expected& expected : boxes) {
         QAccessibleInterface* box = accessibleOf(window.entry(expected.box));
@@ -643,21 +643,21 @@ void AccessibilityTest::messagesAreSpokenInWords_data() {
     const auto path = [](const QString& folder, const QString& name) {
         return QChar(0x2066) + folder + QLatin1Char('/') + name + QChar(0x2069);
     };
-    const QString saved = QStringLiteral("حُفظت صورة الصفات فى :\n");
+    const QString saved = QStringLiteral("حُفظت صورة الصفات فى الملف :\n");
     const QString pictures = qelvaran::ui::picturesFolder();
     QTest::newRow("a picture in the pictures folder")
         << saved + path(pictures, QStringLiteral("qelvaran-2026-12-13-reading-of-15-6-1990.png"))
         << QStringLiteral(
-               "حُفظت صورة الصفات في : صورة صفات يوم 15 من الشهر 6 سنة 1990 ، في "
+               "حُفظت صورة الصفات في الملف : صورة صفات يوم 15 من الشهر 6 سنة 1990 ، في "
                "مجلد الصور في مجلدك الشخصي");
     QTest::newRow("the second picture of a name")
         << saved + path(pictures, QStringLiteral("qelvaran-2026-12-13-reading-of-1-1-1900-2.png"))
         << QStringLiteral(
-               "حُفظت صورة الصفات في : صورة صفات يوم 1 من الشهر 1 سنة 1900 رقم 2 ، "
+               "حُفظت صورة الصفات في الملف : صورة صفات يوم 1 من الشهر 1 سنة 1900 رقم 2 ، "
                "في مجلد الصور في مجلدك الشخصي");
     QTest::newRow("another file in another folder")
         << saved + path(QStringLiteral("/media/reader/stick"), QStringLiteral("notes.txt"))
-        << QStringLiteral("حُفظت صورة الصفات في : الملف notes.txt ، في المجلد stick");
+        << QStringLiteral("حُفظت صورة الصفات في الملف : الملف notes.txt ، في المجلد stick");
     QTest::newRow("tatweel") << QStringLiteral("لـذا يجب و ليـس صحيـحة")
                              << QStringLiteral("لذا يجب و ليس صحيحة");
     QTest::newRow("the introduction's final ya")

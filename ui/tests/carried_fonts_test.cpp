@@ -52,21 +52,21 @@ std::vector<QString> drawnTexts() {
     using qelvaran::ValidityRule;
     for (const ValidityRule rule :
          {ValidityRule::DayRange, ValidityRule::MonthRange, ValidityRule::YearRange,
-          ValidityRule::FebruaryDays, ValidityRule::AprilThirtyFirst,
-          ValidityRule::JuneThirtyFirst, ValidityRule::SeptemberThirtyFirst,
-          ValidityRule::NovemberThirtyFirst, ValidityRule::LeapDay}) {
+          ValidityRule::FebruaryDays, ValidityRule::AprilThirtyFirst, ValidityRule::JuneThirtyFirst,
+          ValidityRule::SeptemberThirtyFirst, ValidityRule::NovemberThirtyFirst,
+          ValidityRule::LeapDay}) {
         texts.push_back(QString::fromStdString(qelvaran::refusalReason(rule, {32, 13, 1899})));
     }
     using qelvaran::HijriRule;
     for (int month = 1; month <= 12; ++month) {
-        for (const HijriRule rule : {HijriRule::DayRange, HijriRule::MonthRange,
-                                     HijriRule::YearRange, HijriRule::MonthLength,
-                                     HijriRule::OutsideYears}) {
+        for (const HijriRule rule :
+             {HijriRule::DayRange, HijriRule::MonthRange, HijriRule::YearRange,
+              HijriRule::MonthLength, HijriRule::OutsideYears}) {
             texts.push_back(
                 QString::fromStdString(qelvaran::refusalReason(rule, {1410, month, 30})));
         }
-        texts.push_back(QString::fromStdString(
-            qelvaran::hijriDateLine({1410, month, 21}, {1990, 6, 15})));
+        texts.push_back(
+            QString::fromStdString(qelvaran::hijriDateLine({1410, month, 21}, {1990, 6, 15})));
     }
     return texts;
 }

@@ -301,7 +301,7 @@ void SharingTest::aFailedSaveSaysSoAndLeavesNoFile() {
     QVERIFY(home.blockThePicturesFolder());
 
     action(window, "saveReadingPicture")->trigger();
-    QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذّر حفظ صورة الصفات")),
+    QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذر حفظ صورة الصفات")),
              qPrintable(window.messages.last()));
     QStringList files = home.files();
     files.sort();
@@ -443,7 +443,7 @@ void SharingTest::withoutAHomeNothingIsWritten() {
     qunsetenv("HOME");
     action(window, "saveReadingPicture")->trigger();
     qputenv("HOME", home);
-    QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذّر حفظ صورة الصفات")),
+    QVERIFY2(window.messages.last().startsWith(QStringLiteral("تعذر حفظ صورة الصفات")),
              qPrintable(window.messages.last()));
     QCOMPARE(QFileInfo::exists(QStringLiteral("/Pictures/") + todaysName()), pictureBelowRoot);
 }
@@ -465,7 +465,7 @@ void SharingTest::aFailedWriteSaysWhy() {
     QVERIFY(home.blockThePicturesFolder());
     action(window, "saveReadingPicture")->trigger();
     QCOMPARE(window.messages.last().split(QLatin1Char('\n')).last(),
-             QStringLiteral("تعذّر إنشاء المجلد"));
+             QStringLiteral("تعذر إنشاء المجلد"));
 }
 
 // A picture that cannot be encoded leaves neither a file nor the folders made for it.
@@ -484,15 +484,16 @@ void SharingTest::aFailingDiskIsNamedAndLeavesNothing_data() {
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("reason");
     // clang-format off
-    QTest::newRow("open, no permission")   << Step::Open   << QFileDevice::PermissionsError << "Permission denied"       << "لا إذن بالكتابة فى هذا المجلد (Permission denied)";
-    QTest::newRow("write, disk full")      << Step::Write  << QFileDevice::ResourceError    << "No space left on device" << "لا مساحة كافية لها على القرص (No space left on device)";
-    QTest::newRow("commit, disk full")     << Step::Commit << QFileDevice::ResourceError    << "No space left on device" << "لا مساحة كافية لها على القرص (No space left on device)";
-    QTest::newRow("commit, other failure") << Step::Commit << QFileDevice::RenameError      << "Input/output error"      << "تعذّرت كتابة الملف (Input/output error)";
+    QTest::newRow("open, no permission")   << Step::Open   << QFileDevice::PermissionsError << "Permission denied"       << "لا إذن بالكتابة فى هذا المجلد";
+    QTest::newRow("write, disk full")      << Step::Write  << QFileDevice::ResourceError    << "No space left on device" << "لا مساحة كافية على القرص";
+    QTest::newRow("commit, disk full")     << Step::Commit << QFileDevice::ResourceError    << "No space left on device" << "لا مساحة كافية على القرص";
+    QTest::newRow("commit, other failure") << Step::Commit << QFileDevice::RenameError      << "Input/output error"      << "تعذرت كتابة الملف (Input/output error)";
     // clang-format on
 }
 
-// A write that the disk refuses at any step is not called saved: the reason names what the
-// system said, and neither the file nor the folders made for it remain.
+// A write that the disk refuses at any step is not called saved: the reason says why, with the
+// system's own words where they add to it (not for a refused permission or a full disk, which
+// Qt's Arabic texts would only repeat), and neither the file nor the folders made for it remain.
 void SharingTest::aFailingDiskIsNamedAndLeavesNothing() {
     QFETCH(Step, failing);
     QFETCH(QFileDevice::FileError, error);

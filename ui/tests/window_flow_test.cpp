@@ -472,12 +472,12 @@ void WindowFlowTest::theCalendarChosenChangesTheBoxesForms() {
     QVERIFY(window.hasEveryControl());
     qelvaran::ui::EntryBox* day = window.entry("Text1");
     qelvaran::ui::EntryBox* year = window.entry("Text3");
-    QCOMPARE(year->accessibleDescription(), QStringLiteral("أربعة أرقام ، من 1900 إلى 2010"));
+    QCOMPARE(year->accessibleDescription(), QStringLiteral("من 1900 إلى 2010 ، بأربعة أرقام"));
     window.hijriChoice()->setChecked(true);
-    QCOMPARE(year->accessibleDescription(), QStringLiteral("أربعة أرقام ، من 1317 إلى 1432"));
-    QCOMPARE(day->accessibleDescription(), QStringLiteral("رقمان ، من 1 إلى 30"));
+    QCOMPARE(year->accessibleDescription(), QStringLiteral("من 1317 إلى 1432 ، بأربعة أرقام"));
+    QCOMPARE(day->accessibleDescription(), QStringLiteral("من 1 إلى 30 ، برقم أو رقمين"));
     window.hijriChoice()->setChecked(false);
-    QCOMPARE(day->accessibleDescription(), QStringLiteral("رقمان ، من 1 إلى 31"));
+    QCOMPARE(day->accessibleDescription(), QStringLiteral("من 1 إلى 31 ، برقم أو رقمين"));
 
     window.type("1", "2", "2000");
     day->setFocus(Qt::OtherFocusReason);
