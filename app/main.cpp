@@ -14,11 +14,16 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (argc > 1) {
-        qelvaran::ui::reachTheStartingConsole();
-    }
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (argc > 1) {
+        if (QIODevice* console = qelvaran::ui::startingConsole(stdout)) {
+            out.setDevice(console);
+        }
+        if (QIODevice* console = qelvaran::ui::startingConsole(stderr)) {
+            err.setDevice(console);
+        }
+    }
     if (const auto exitCode = qelvaran::ui::exitBeforeStart(arguments, out, err)) {
         return *exitCode;
     }

@@ -28,12 +28,13 @@ if(WIN32)
     # (Wine without its 32-bit part), and installs under Program Files, not Program Files (x86).
     # NSIS's Arabic licence page puts its button's access-key mark after the word, where
     # Windows draws it as a literal «&»: the button's text is given here, for both languages
-    # by their numeric ids (the languages are loaded later in the script).
+    # by their numeric ids (the languages are loaded later in the script), in single quotes
+    # (CPack's configuration does not carry double ones through).
     string(JOIN "\n  " CPACK_NSIS_DEFINES
         "Target amd64-unicode"
         "!define MUI_LICENSEPAGE_BUTTON $(QelvaranAgree)"
-        "LangString QelvaranAgree 1025 \"&موافق\""
-        "LangString QelvaranAgree 1033 \"I &Agree\"")
+        "LangString QelvaranAgree 1025 '&موافق'"
+        "LangString QelvaranAgree 1033 'I &Agree'")
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
     # A machine-wide installation under Program Files, removed whole by its uninstaller.
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)

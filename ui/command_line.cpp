@@ -12,7 +12,8 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 
-#include <cstdio>
+#include <QIODevice>
+#include <memory>
 #endif
 
 namespace qelvaran::ui {
@@ -26,24 +27,62 @@ bool hasGraphicalSession() {
 
 }  // namespace
 
-void reachTheStartingConsole() {
 #ifdef Q_OS_WIN
-    const auto leadsNowhere = [](DWORD stream) {
-        const HANDLE handle = GetStdHandle(stream);
-        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+namespace {
+
+// The console the program attached to. The C runtime's streams cannot be pointed at it
+// everywhere (Wine's cannot open CONOUT$), so it is written directly.
+class ConsoleDevice : public QIODevice {
+  public:
+    explicit ConsoleDevice(HANDLE console) : m_console(console) { open(QIODevice::WriteOnly); }
+
+  protected:
+    qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        const QString text = QString::fromUtf8(data, size);
+        DWORD written = 0;
+        return WriteConsoleW(m_console, text.utf16(), static_cast<DWORD>(text.size()), &written,
+                             nullptr) != 0
+                   ? size
+                   : -1;
+    }
+
+  private:
+    HANDLE m_console;
+};
+
+}  // namespace
+#endif
+
+QIODevice* startingConsole(FILE* stream) {
+#ifdef Q_OS_WIN
+    // Read once, before attaching: attaching hands the console to both streams.
+    struct Console {
+        bool output = false;  // whether each stream led nowhere
+        bool error = false;
+        std::unique_ptr<ConsoleDevice> device;
     };
-    // A stream redirected to a file or pipe already leads somewhere: it is kept.
-    const bool output = leadsNowhere(STD_OUTPUT_HANDLE);
-    const bool error = leadsNowhere(STD_ERROR_HANDLE);
-    if ((!output && !error) || !AttachConsole(ATTACH_PARENT_PROCESS)) {
-        return;
-    }
-    if (output) {
-        std::freopen("CONOUT$", "w", stdout);
-    }
-    if (error) {
-        std::freopen("CONOUT$", "w", stderr);
-    }
+    static const Console console = [] {
+        const auto leadsNowhere = [](DWORD stream) {
+            const HANDLE handle = GetStdHandle(stream);
+            return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+        };
+        Console found{leadsNowhere(STD_OUTPUT_HANDLE), leadsNowhere(STD_ERROR_HANDLE), nullptr};
+        if ((found.output || found.error) && AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
+            const HANDLE output =
+                CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+            if (output != INVALID_HANDLE_VALUE) {
+                found.device = std::make_unique<ConsoleDevice>(output);
+            }
+        }
+        return found;
+    }();
+    // A redirection to a file or pipe is kept.
+    return (stream == stderr ? console.error : console.output) ? console.device.get() : nullptr;
+#else
+    Q_UNUSED(stream);
+    return nullptr;
 #endif
 }
 

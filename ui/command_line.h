@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdio>
 #include <optional>
 
+class QIODevice;
 class QTextStream;
 
 namespace qelvaran::ui {
@@ -25,11 +27,13 @@ namespace qelvaran::ui {
 std::optional<int> exitBeforeStart(const QStringList& arguments, QTextStream& out,
                                    QTextStream& err);
 
-// A Windows program with a window starts with no console, so what it prints is lost: where
-// its output and error streams lead nowhere, they are sent to the console of the program that
-// started it (a terminal), if there is one. Called only with a command line to answer, so that
-// a window started from a terminal stays apart from it. Does nothing elsewhere.
-void reachTheStartingConsole();
+// A Windows program with a window starts with no console, so what it prints is lost. Where
+// `stream` (stdout or stderr) leads nowhere, this is the console of the program that started
+// it (a terminal), written in UTF-16 so that Arabic shows whatever the console's code page.
+// Null where the stream leads somewhere (a file, a pipe), where no console started the
+// program, and on other systems. Asked only with a command line to answer, so that a window
+// started from a terminal stays apart from it.
+QIODevice* startingConsole(FILE* stream);
 
 // Whether Qt draws through a display server (X11 or Wayland) here, not through the system.
 bool needsDisplayServer();

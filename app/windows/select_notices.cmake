@@ -5,6 +5,7 @@
 # names every library member it took, and Qt's build recorded which notices each member needs.
 #   cmake -DMAP=qelvaran.map -DQT_NOTICES=<Qt prefix>/share/qt-notices -DOUT=<folder>
 #         -P select_notices.cmake
+cmake_minimum_required(VERSION 3.25)
 foreach(variable MAP QT_NOTICES OUT)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "select_notices.cmake: ${variable} is not set")

@@ -26,7 +26,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
   public:
-    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+    static void initMain() { beforeTheTestApplication(); }
 
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }

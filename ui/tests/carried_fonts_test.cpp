@@ -19,7 +19,7 @@ class CarriedFontsTest : public QObject {
     Q_OBJECT
 
   public:
-    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+    static void initMain() { beforeTheTestApplication(); }
 
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }

@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "ui/version.h"
+#include "window_support.h"
 
 // The command line is read before any window exists, so these tests need no platform.
 class CommandLineTest : public QObject {
     Q_OBJECT
+
+  public:
+    static void initMain() { testOutputToTheStreams(); }
 
   private Q_SLOTS:
     void readsTheCommandLine_data();

@@ -17,7 +17,7 @@ class EntryBoxTest : public QObject {
     Q_OBJECT
 
   public:
-    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+    static void initMain() { beforeTheTestApplication(); }
 
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }

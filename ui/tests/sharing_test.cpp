@@ -21,7 +21,7 @@ class SharingTest : public QObject {
     Q_OBJECT
 
   public:
-    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+    static void initMain() { beforeTheTestApplication(); }
 
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }

@@ -23,7 +23,7 @@ class TextFitTest : public QObject {
 
   public:
     // Qt Test calls this before it makes the application object.
-    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+    static void initMain() { beforeTheTestApplication(); }
 
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }

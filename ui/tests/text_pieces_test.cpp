@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include "window_support.h"
+
 using qelvaran::ui::TextPiece;
 
 Q_DECLARE_METATYPE(TextPiece)
@@ -12,6 +14,9 @@ Q_DECLARE_METATYPE(TextPiece)
 // The pieces of a text that a screen reader asks for: plain Qt, no window.
 class TextPiecesTest : public QObject {
     Q_OBJECT
+
+  public:
+    static void initMain() { testOutputToTheStreams(); }
 
   private Q_SLOTS:
     void piecesAroundAnOffset_data();

@@ -29,7 +29,7 @@ class WindowFlowTest : public QObject {
 
   public:
     // Qt Test calls this before it makes the application object.
-    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+    static void initMain() { beforeTheTestApplication(); }
 
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }

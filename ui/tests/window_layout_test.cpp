@@ -20,7 +20,7 @@ class WindowLayoutTest : public QObject {
 
   public:
     // Qt Test calls this before it makes the application object.
-    static void initMain() { useOffscreenUnlessAskedOtherwise(); }
+    static void initMain() { beforeTheTestApplication(); }
 
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }

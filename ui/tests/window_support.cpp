@@ -112,7 +112,14 @@ QString spokenParagraphOf(std::string_view key) {
     return QString::fromStdString(qelvaran::spokenText(qelvaran::paragraphOf(key)));
 }
 
-void useOffscreenUnlessAskedOtherwise() {
+void testOutputToTheStreams() {
+    if (!qEnvironmentVariableIsSet("QT_FORCE_STDERR_LOGGING")) {
+        qputenv("QT_FORCE_STDERR_LOGGING", "1");
+    }
+}
+
+void beforeTheTestApplication() {
+    testOutputToTheStreams();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -44,7 +44,11 @@ QString spokenParagraphOf(std::string_view key);
 std::vector<std::string_view> fixedWindowTexts();
 // Types the text a character at a time, Arabic digits included.
 void typeInto(QWidget* widget, const QString& text);
-// Qt Test's start: the offscreen platform unless another is asked for, before the application
-// exists; the program's settings once it does.
-void useOffscreenUnlessAskedOtherwise();
+// Qt Test's start, before the application exists: the test's output to the standard streams,
+// and the offscreen platform unless another is asked for; the program's settings once it does.
+void beforeTheTestApplication();
 void prepareTestApplication();
+// On Windows Qt Test writes to the debugger, not to stdout, when no console is attached, as
+// under ctest: the output goes to the streams, where ctest's log keeps it. Wine does not pass
+// QT_ variables on, so the test sets it itself.
+void testOutputToTheStreams();

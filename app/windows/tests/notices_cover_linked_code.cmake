@@ -6,6 +6,7 @@
 # linker's map and Qt's attribution say, and with what is known to be linked and not.
 #   cmake -DBUILD=<build folder> -DMAP=<linker map> -DQT_NOTICES=<Qt prefix>/share/qt-notices
 #         -P notices_cover_linked_code.cmake
+cmake_minimum_required(VERSION 3.25)
 set(scratch ${BUILD}/notices-check)
 file(REMOVE_RECURSE ${scratch})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${scratch}
@@ -28,14 +29,16 @@ foreach(name IN LISTS installed)
 endforeach()
 
 # The attribution entries of the library members the linker took, read here from the table
-# Qt's build wrote: a member per line "ARCHIVE<TAB>MEMBER<TAB>ID...".
-file(READ ${MAP} map)
+# Qt's build wrote: a member per line "ARCHIVE<TAB>MEMBER<TAB>ID...". The map's lines that
+# name a member taken hold "ARCHIVE(MEMBER)".
+file(STRINGS ${MAP} taken REGEX "\\.a\\([^)]+\\)")
+list(TRANSFORM taken REPLACE "^.*[/\\]([^/\\]+\\.a\\([^)]+\\)).*$" "\\1")
+list(REMOVE_DUPLICATES taken)
 file(STRINGS ${QT_NOTICES}/members.tsv rows)
 set(expected)
 foreach(row IN LISTS rows)
     if(row MATCHES "^([^\t]+)\t([^\t]+)\t(.+)$")
-        string(FIND "${map}" "${CMAKE_MATCH_1}(${CMAKE_MATCH_2})" at)
-        if(at GREATER -1)
+        if("${CMAKE_MATCH_1}(${CMAKE_MATCH_2})" IN_LIST taken)
             string(REPLACE " " ";" ids "${CMAKE_MATCH_3}")
             list(APPEND expected ${ids})
         endif()
