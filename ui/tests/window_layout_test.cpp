@@ -165,7 +165,7 @@ void WindowLayoutTest::qtsOwnTextsAreArabic() {
     QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("حسنًا"));
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("ألغِ"));
 #ifdef Q_OS_WIN
-    const QStringList carried{"Noto Naskh Arabic UI", "Noto Sans Arabic UI"};
+    const QStringList carried{"DejaVu Sans", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"};
 #else
     const QStringList carried;
 #endif
