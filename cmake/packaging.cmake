@@ -17,7 +17,9 @@ if(WIN32)
     set(CPACK_PACKAGE_INSTALL_DIRECTORY Qelvaran)
     set(CPACK_PACKAGE_EXECUTABLES qelvaran Qelvaran)
     set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-    set(CPACK_NSIS_PACKAGE_NAME Qelvaran)
+    # The name in the pages is a language string: on the Arabic pages a right-to-left mark
+    # follows it, so that the full stop after the Latin name ends the Arabic sentence.
+    set(CPACK_NSIS_PACKAGE_NAME "$(QelvaranName)")
     set(CPACK_NSIS_DISPLAY_NAME Qelvaran)
     set(CPACK_NSIS_INSTALLED_ICON_NAME qelvaran.exe)
     set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/app/windows/qelvaran.ico)
@@ -34,7 +36,11 @@ if(WIN32)
         "Target amd64-unicode"
         "!define MUI_LICENSEPAGE_BUTTON $(QelvaranAgree)"
         "LangString QelvaranAgree 1025 '&موافق'"
-        "LangString QelvaranAgree 1033 'I &Agree'")
+        "LangString QelvaranAgree 1033 'I &Agree'"
+        "LangString QelvaranName 1025 'Qelvaran‏'"
+        "LangString QelvaranName 1033 'Qelvaran'"
+        # The pages name the program, not the tool that made the installer.
+        "BrandingText ' '")
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
     # A machine-wide installation under Program Files, removed whole by its uninstaller.
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
