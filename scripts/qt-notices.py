@@ -80,18 +80,22 @@ def archive_members(prefix):
     return members
 
 
+def target_of(obj):
+    """An object of target T sits in .../CMakeFiles/T.dir/."""
+    target = re.search(r"CMakeFiles/([^/]+)\.dir/", obj)
+    return target.group(1) if target else None
+
+
 def main(source, build, prefix):
     entries = list(attribution_entries(source))
     objects = compiled_objects(build)
     archives = archive_members(prefix)
 
-    # An object of target T sits in .../CMakeFiles/T.dir/; T's archive is the installed one
-    # that holds the most of T's members.
+    # A target's archive is the installed one that holds the most of its members.
     by_target = defaultdict(set)
     for obj in objects:
-        target = re.search(r"CMakeFiles/([^/]+)\.dir/", obj)
-        if target:
-            by_target[target.group(1)].add(os.path.basename(obj))
+        by_target[target_of(obj)].add(os.path.basename(obj))
+    by_target.pop(None, None)
     archive_of = {}
     for target, names in by_target.items():
         best = max(archives, key=lambda a: len(archives[a] & names), default=None)
@@ -114,8 +118,7 @@ def main(source, build, prefix):
         needed = sorted(set().union(*(entries_covering(dep) for dep in deps)))
         if not needed:
             continue
-        target = re.search(r"CMakeFiles/([^/]+)\.dir/", obj)
-        archive = archive_of.get(target.group(1)) if target else None
+        archive = archive_of.get(target_of(obj))
         if archive is None:
             # Built but not installed as a library member (a tool, or a test of Qt's own).
             continue

@@ -60,7 +60,7 @@ foreach(id IN LISTS notices)
 endforeach()
 
 # What the program is known to link (Qt's hashing, curves, image scaling, regions, Unicode
-# tables, regular expressions, text shaping, PNG) and not (Qt Test's helpers, JPEG, Vulkan,
+# tables, regular expressions, text shaping, PNG) and not (Qt Test's helpers, JPEG, network,
 # other platforms' code), with Qt's own licence and the fonts'.
 foreach(id rfc6234 easing smooth-scaling-algorithm xserverhelper unicode-character-database
            pcre2 harfbuzz-ng libpng zlib)
@@ -68,7 +68,7 @@ foreach(id rfc6234 easing smooth-scaling-algorithm xserverhelper unicode-charact
         list(APPEND failures "no notice for ${id}, which the program links")
     endif()
 endforeach()
-foreach(id valgrind cycle linuxperf libjpeg vulkan-xml-spec xcb forkfd qeventdispatcher_cf)
+foreach(id valgrind cycle linuxperf libjpeg libpsl xcb forkfd qeventdispatcher_cf)
     if(id IN_LIST notices)
         list(APPEND failures "a notice for ${id}, which the program does not link")
     endif()
