@@ -85,10 +85,14 @@ package-test:
 # Windows: Qt for Windows built once from Debian's source (kept in ~/.cache/qelvaran), then the
 # program, its installer and zip (build/windows/qelvaran-VERSION-win64.exe and .zip), and the
 # suite under Wine.
+# A Qt built anew (another key) is another toolchain: the build folder is then configured
+# afresh, since CMake keeps the toolchain it first met.
 windows:
 	scripts/install-deps.sh windows
 	QELVARAN_WINDOWS_QT=$$(JOBS=$(JOBS) scripts/build-windows-qt.sh) && export QELVARAN_WINDOWS_QT && \
-		cmake --preset windows
+		fresh= && { [ "$$(cat build/windows/qt-prefix 2>/dev/null)" = "$$QELVARAN_WINDOWS_QT" ] || \
+			fresh=--fresh; } && \
+		cmake --preset windows $$fresh && echo "$$QELVARAN_WINDOWS_QT" >build/windows/qt-prefix
 	cmake --build --preset windows -j $(JOBS)
 	cd build/windows && cpack
 
