@@ -63,8 +63,8 @@ QIODevice* startingConsole(FILE* stream) {
         std::unique_ptr<ConsoleDevice> device;
     };
     static const Console console = [] {
-        const auto leadsNowhere = [](DWORD stream) {
-            const HANDLE handle = GetStdHandle(stream);
+        const auto leadsNowhere = [](DWORD which) {
+            const HANDLE handle = GetStdHandle(which);
             return handle == nullptr || handle == INVALID_HANDLE_VALUE;
         };
         Console found{leadsNowhere(STD_OUTPUT_HANDLE), leadsNowhere(STD_ERROR_HANDLE), nullptr};
