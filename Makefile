@@ -5,7 +5,7 @@
 JOBS ?= 2
 FUZZ_SECONDS ?= 120
 
-.PHONY: test run sanitize fuzz bench bench-startup screenshot dist package package-test format \
+.PHONY: test run sanitize fuzz bench bench-startup bench-startup-windows screenshot dist package package-test format \
 	format-check tidy standard-build windows windows-test
 
 test:
@@ -57,6 +57,15 @@ bench-startup:
 	cmake --build --preset release -j $(JOBS) --target qelvaran startup_bench \
 		reference_introduction reference_window
 	scripts/bench-startup.sh build/release $(STARTUP_RUNS)
+
+# The same for the Windows build, run in Wine against bare references built like it.
+WINDOWS_STARTUP_RUNS ?= 11
+bench-startup-windows: windows
+	scripts/install-deps.sh bench
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target startup_bench
+	cmake --build --preset windows -j $(JOBS) --target reference_introduction reference_window
+	scripts/bench-startup.sh build/release $(WINDOWS_STARTUP_RUNS) build/windows
 
 screenshot:
 	scripts/install-deps.sh screenshot

@@ -4,15 +4,25 @@
 # Runs the start-up benchmark under one virtual X server and one session bus, which every
 # program launched shares (without a bus, a bare Qt program would start its own and pay for it).
 #   bench-startup.sh BUILD_DIR [RUNS]
+#   bench-startup.sh BUILD_DIR RUNS WINDOWS_BUILD_DIR
+# With a Windows build, the Windows program and its bare references are run in Wine instead
+# (the benchmark itself is BUILD_DIR's), twice: warm, with the Wine server already running, and
+# cold, each launch starting the Wine server anew.
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-21}
+windows=${3:+$(realpath "$3")}
 
 display=":$((70 + RANDOM % 9))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!
 bus_pid=
 cleanup() {
+    # Wine's own processes leave with their server, a few seconds after the last program; the
+    # X server must outlive them.
+    if [ -n "$windows" ]; then
+        timeout 30 wineserver -w 2>/dev/null || true
+    fi
     kill "$server" ${bus_pid:+"$bus_pid"} 2>/dev/null || true
     [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
 }
@@ -27,5 +37,35 @@ export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 bus_pid=${bus##*$'\n'}
 
 echo "start-up benchmark: $runs runs each, $(nproc) cores, $(date -u +%Y-%m-%d)"
-"$build/app/bench/startup_bench" "$runs" "$build/app/qelvaran" \
-    "$build/app/bench/reference_introduction" "$build/app/bench/reference_window"
+if [ -z "$windows" ]; then
+    "$build/app/bench/startup_bench" "$runs" "$build/app/qelvaran" \
+        "$build/app/bench/reference_introduction" "$build/app/bench/reference_window"
+    exit
+fi
+
+# A Wine prefix of the benchmark's own, so that the Wine server it starts and stops serves
+# nobody else; each program is started through a script that is the same for all three.
+export WINEPREFIX=$windows/bench-wine HOME=$windows/home WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=" PATH=/usr/lib/wine:$PATH
+mkdir -p "$WINEPREFIX" "$HOME"
+wineboot --init
+wineserver -w
+launchers=$XDG_RUNTIME_DIR/launchers
+mkdir -p "$launchers"
+for program in app/qelvaran app/bench/reference_introduction app/bench/reference_window; do
+    printf '#!/bin/sh\nexec wine64 %s\n' "$windows/$program.exe" >"$launchers/${program##*/}"
+    chmod +x "$launchers/${program##*/}"
+done
+bench() {
+    "$build/app/bench/startup_bench" "$runs" "$launchers/qelvaran" \
+        "$launchers/reference_introduction" "$launchers/reference_window" "$@"
+}
+echo "Windows build in Wine $(wine64 --version), warm: the Wine server already running"
+# A server that outlives the gaps between launches, then leaves by itself with Wine's own
+# processes (ending the server alone would leave them stranded).
+wineserver -p10
+wine64 cmd /c exit
+bench
+wineserver -w
+echo "Windows build in Wine, cold: no Wine server before each launch"
+bench "wineserver -w"

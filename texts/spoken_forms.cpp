@@ -21,9 +21,9 @@ constexpr auto kFinalYa = std::to_array<std::string_view>(
      "الحكومى", "الحقيقى", "الحادى",  "ميلادى"});
 
 // The words whose final «ى» is an alif maqsura, said as written.
-constexpr auto kAlifMaqsura =
-    std::to_array<std::string_view>({"إلى", "على", "حتى", "تسعى", "ترى", "جمادى", "يسمى", "كبرى",
-                                     "ترضى", "تتلقى", "تبقى", "تأبى", "المدى", "الأولى", "فجمادى"});
+constexpr auto kAlifMaqsura = std::to_array<std::string_view>(
+    {"إلى", "على", "حتى", "تسعى", "ترى", "جمادى", "يسمى", "كبرى", "ترضى", "تتلقى", "تبقى", "تأبى",
+     "المدى", "الأولى", "فجمادى", "أقسى"});
 
 constexpr std::string_view kAlif = "\u0649";  // ى
 constexpr std::string_view kYa = "\u064A";    // ي

@@ -429,7 +429,10 @@ void Form1::showMessage(std::string_view text) {
 }
 
 void Form1::present(const QString& text) {
-    m_presentMessage(this, text);
+    // A message stands over the window once it is shown. Before that (the introduction) it
+    // stands alone: as the owner of a box, the hidden window would be made first, and a first
+    // top-level window costs Wine about 0.4 s before the box could show.
+    m_presentMessage(isVisible() ? this : nullptr, text);
     // Without a window manager nothing hands the activation back when a message closes, and
     // the window's shortcuts and keys would go nowhere.
     if (isVisible()) {

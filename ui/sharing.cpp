@@ -179,7 +179,11 @@ SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QS
     }
     const QDir dir(folder);
     const QStringList made = missingFolders(dir.absolutePath());
-    const auto failed = [&made](const QString& path, const QString& why) {
+    std::unique_ptr<PictureFile> file;
+    const auto failed = [&made, &file](const QString& path, const QString& why) {
+        // The file first: a temporary file of its own (named, on Windows) would keep its
+        // folder from going.
+        file.reset();
         for (const QString& folderMade : made) {  // deepest first; only empty ones go
             QDir().rmdir(folderMade);
         }
@@ -193,8 +197,7 @@ SavedPicture savePicture(const QPixmap& picture, const QString& folder, const QS
     for (int copy = 2; isTaken(path); ++copy) {
         path = dir.filePath(QStringLiteral("%1-%2.png").arg(stem).arg(copy));
     }
-    const std::unique_ptr<PictureFile> file =
-        makeFile ? makeFile(path) : std::make_unique<SaveFilePicture>(path);
+    file = makeFile ? makeFile(path) : std::make_unique<SaveFilePicture>(path);
     if (!file->open()) {
         return failed(path, writeFailure(*file));
     }

@@ -4,11 +4,15 @@
 // Times the program from the X server's side, against bare Qt programs, launched in turn
 // under one X server and one session bus (both given by the caller):
 //   - launch to the introduction box mapped, against a bare Qt message box of the same text;
+//   - Return on the introduction to the main window painted, against a bare Qt message box
+//     followed by a plain window;
 //   - peak memory with the main window up, against a bare message box and plain window;
 //   - Return on a typed date to the four paragraphs painted.
 // The date is typed as a fast user types it: 100 ms after the main window's last paint, the
 // keys 20 ms apart. Nothing waits for the program to get ready.
-//   startup_bench RUNS PROGRAM REFERENCE_INTRODUCTION REFERENCE_WINDOW
+//   startup_bench RUNS PROGRAM REFERENCE_INTRODUCTION REFERENCE_WINDOW [BEFORE_EACH_LAUNCH]
+// BEFORE_EACH_LAUNCH is a shell command run, untimed, before every launch (under Wine: wait
+// until the Wine server has gone, so that each launch starts it cold).
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -172,6 +176,7 @@ double peakMemory(pid_t pid) {
 
 struct Figures {
     std::vector<double> boxMs;
+    std::vector<double> windowMs;
     std::vector<double> memoryMb;
     std::vector<double> readingMs;
 };
@@ -183,9 +188,15 @@ struct Launched {
     double boxMs;
     Window window = 0;
     double lastPaint = 0;
+    double windowMs = 0;  // Return on the box to the window painted
 };
 
-std::optional<Launched> launchAndOpen(Server& server, const std::string& program, bool window) {
+std::optional<Launched> launchAndOpen(Server& server, const std::string& program, bool window,
+                                      const std::string& beforeLaunch) {
+    if (!beforeLaunch.empty() && std::system(beforeLaunch.c_str()) != 0) {
+        std::fprintf(stderr, "startup_bench: \"%s\" failed\n", beforeLaunch.c_str());
+        return std::nullopt;
+    }
     const double start = nowMs();
     Launched launched{launch(program), 0};
     const auto box = server.nextMap(5000);
@@ -199,6 +210,7 @@ std::optional<Launched> launchAndOpen(Server& server, const std::string& program
     }
     server.watchDamage(box->first);
     server.lastDamage(0, 50, 2000);  // the box is painted and has the keyboard
+    const double dismissed = nowMs();
     server.key(XK_Return);
     const auto main = server.nextMap(5000);
     if (!main) {
@@ -209,6 +221,7 @@ std::optional<Launched> launchAndOpen(Server& server, const std::string& program
     server.watchDamage(main->first);
     const auto painted = server.lastDamage(0, 100, 3000);
     launched.lastPaint = painted.value_or(main->second);
+    launched.windowMs = launched.lastPaint - dismissed;
     return launched;
 }
 
@@ -246,15 +259,17 @@ void print(const char* what, const char* unit, const std::vector<double>& values
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
+    if (argc != 5 && argc != 6) {
         std::fprintf(stderr,
-                     "usage: startup_bench RUNS PROGRAM REFERENCE_INTRODUCTION REFERENCE_WINDOW\n");
+                     "usage: startup_bench RUNS PROGRAM REFERENCE_INTRODUCTION "
+                     "REFERENCE_WINDOW [BEFORE_EACH_LAUNCH]\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const std::string program = argv[2];
     const std::string referenceIntroduction = argv[3];
     const std::string referenceWindow = argv[4];
+    const std::string beforeLaunch = argc == 6 ? argv[5] : "";
     Server server;
     Figures ours;
     Figures bare;
@@ -262,12 +277,13 @@ int main(int argc, char** argv) {
     const std::array<KeySym, 9> date{XK_1, XK_5, XK_Tab, XK_6, XK_Tab, XK_1, XK_9, XK_9, XK_0};
 
     const auto runOurs = [&] {
-        const auto launched = launchAndOpen(server, program, true);
+        const auto launched = launchAndOpen(server, program, true, beforeLaunch);
         if (!launched) {
             std::fprintf(stderr, "startup_bench: %s showed no window\n", program.c_str());
             return;
         }
         ours.boxMs.push_back(launched->boxMs);
+        ours.windowMs.push_back(launched->windowMs);
         ours.memoryMb.push_back(peakMemory(launched->pid));
         pauseMs(launched->lastPaint + 100 - nowMs());
         for (const KeySym key : date) {
@@ -283,11 +299,13 @@ int main(int argc, char** argv) {
         end(launched->pid);
     };
     const auto runBare = [&] {
-        if (const auto launched = launchAndOpen(server, referenceIntroduction, false)) {
+        if (const auto launched =
+                launchAndOpen(server, referenceIntroduction, false, beforeLaunch)) {
             bare.boxMs.push_back(launched->boxMs);
             end(launched->pid);
         }
-        if (const auto launched = launchAndOpen(server, referenceWindow, true)) {
+        if (const auto launched = launchAndOpen(server, referenceWindow, true, beforeLaunch)) {
+            bareWindow.windowMs.push_back(launched->windowMs);
             bareWindow.memoryMb.push_back(peakMemory(launched->pid));
             server.forgetDamage();
             end(launched->pid);
@@ -307,6 +325,8 @@ int main(int argc, char** argv) {
     print("launch to introduction box mapped, Qelvaran", "ms", ours.boxMs);
     print("launch to introduction box mapped, bare Qt", "ms", bare.boxMs);
     print("  paired ratio", "x ", ratios(ours.boxMs, bare.boxMs));
+    print("Return on it to the main window painted", "ms", ours.windowMs);
+    print("Return on a box to a window painted, bare Qt", "ms", bareWindow.windowMs);
     print("peak memory with the main window up, Qelvaran", "MB", ours.memoryMb);
     print("peak memory with a window up, bare Qt", "MB", bareWindow.memoryMb);
     print("  paired ratio", "x ", ratios(ours.memoryMb, bareWindow.memoryMb));

@@ -293,8 +293,8 @@ TEST(Catalogue, PlanetSentencesTakeTheCommonForm) {
 
 using Words = std::array<std::string, 3>;
 
-// The runs of three words of a text; words end at blanks and at the marks . ، ؛ [ ].
-std::set<Words> threeWordRuns(std::string_view text) {
+// The words of a text; words end at blanks and at the marks . ، ؛ [ ].
+std::vector<std::string> wordsOf(std::string_view text) {
     std::string plain(text);
     for (const std::string_view mark : {".", "،", "؛", "[", "]"}) {
         for (auto pos = plain.find(mark); pos != std::string::npos; pos = plain.find(mark, pos)) {
@@ -307,11 +307,49 @@ std::set<Words> threeWordRuns(std::string_view text) {
         words.push_back(plain.substr(pos, end - pos));
         pos = plain.find_first_not_of(' ', end);
     }
+    return words;
+}
+
+// The runs of three words of a text.
+std::set<Words> threeWordRuns(std::string_view text) {
+    const std::vector<std::string> words = wordsOf(text);
     std::set<Words> runs;
     for (std::size_t i = 0; i + 3 <= words.size(); ++i) {
         runs.insert({words[i], words[i + 1], words[i + 2]});
     }
     return runs;
+}
+
+using Screen = std::array<std::string, 4>;
+
+// Every screen a valid date shows, as the engine and the labels make it: the sign, the
+// date's number, the weekday and the day's number.
+const std::set<Screen>& everyScreen() {
+    static const std::set<Screen> screens = [] {
+        OutputSlots slots;
+        connectKeyExpansion(slots);
+        ReadingState state;
+        std::set<Screen> all;
+        for (int year = 1900; year <= 2010; ++year) {
+            for (int month = 1; month <= 12; ++month) {
+                for (int day = 1; day <= 31; ++day) {
+                    if (!isValidBirthDate(day, month, year)) {
+                        continue;
+                    }
+                    for (OutputSlot* slot :
+                         {&slots.Label4, &slots.Label6, &slots.Label7, &slots.Label5}) {
+                        slot->assign("");
+                    }
+                    performReading(std::to_string(day), std::to_string(month), std::to_string(year),
+                                   slots, state);
+                    all.insert({slots.Label4.text(), slots.Label6.text(), slots.Label5.text(),
+                                slots.Label7.text()});
+                }
+            }
+        }
+        return all;
+    }();
+    return screens;
 }
 
 // Two paragraphs on one screen share no run of three words, but for the set formulas: runs
@@ -331,32 +369,8 @@ TEST(Catalogue, ParagraphsShownTogetherShareNoPhrase) {
         }
     }
 
-    // Every screen a valid date shows, as the engine and the labels make it.
-    OutputSlots slots;
-    connectKeyExpansion(slots);
-    ReadingState state;
-    std::set<std::array<std::string, 4>> screens;
-    for (int year = 1900; year <= 2010; ++year) {
-        for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= 31; ++day) {
-                if (!isValidBirthDate(day, month, year)) {
-                    continue;
-                }
-                for (OutputSlot* slot :
-                     {&slots.Label4, &slots.Label6, &slots.Label7, &slots.Label5}) {
-                    slot->assign("");
-                }
-                performReading(std::to_string(day), std::to_string(month), std::to_string(year),
-                               slots, state);
-                screens.insert({slots.Label4.text(), slots.Label6.text(), slots.Label5.text(),
-                                slots.Label7.text()});
-            }
-        }
-    }
-    ASSERT_GT(screens.size(), 1000U);
-
     std::set<std::pair<std::string_view, std::string_view>> checked;
-    for (const auto& screen : screens) {
+    for (const auto& screen : everyScreen()) {
         for (std::size_t i = 0; i < screen.size(); ++i) {
             for (std::size_t j = i + 1; j < screen.size(); ++j) {
                 const auto first = runsOf.find(screen[i]);
@@ -375,7 +389,45 @@ TEST(Catalogue, ParagraphsShownTogetherShareNoPhrase) {
             }
         }
     }
+    EXPECT_GT(everyScreen().size(), 1000U);
     EXPECT_GT(checked.size(), 250U);
+}
+
+// Words that tire a reader when they come back on one screen: at most this many times on any
+// screen a valid date shows. The number paragraphs use none of them, since both numbers may
+// show the same paragraph.
+TEST(Catalogue, ScreensRepeatNoTiringWord) {
+    struct Watched {
+        std::vector<std::string> words;
+        std::size_t most;
+    };
+    const std::vector<Watched> watched{
+        {{"مهما"}, 1}, {{"نادرا", "ما"}, 1}, {{"تحب"}, 2}, {{"عليك"}, 2}};
+    for (const Watched& each : watched) {
+        std::size_t worst = 0;
+        const Screen* worstScreen = nullptr;
+        for (const Screen& screen : everyScreen()) {
+            std::size_t count = 0;
+            for (const std::string& text : screen) {
+                const std::vector<std::string> words = wordsOf(text);
+                for (std::size_t at = 0; at + each.words.size() <= words.size(); ++at) {
+                    const auto from = words.begin() + static_cast<std::ptrdiff_t>(at);
+                    count += std::equal(each.words.begin(), each.words.end(), from) ? 1 : 0;
+                }
+            }
+            if (count > worst) {
+                worst = count;
+                worstScreen = &screen;
+            }
+        }
+        ASSERT_NE(worstScreen, nullptr) << each.words.front() << " is on no screen";
+        EXPECT_LE(worst, each.most)
+            << each.words.front() << " " << worst << " times on the screen of:\n"
+            << (*worstScreen)[0] << "\n"
+            << (*worstScreen)[1] << "\n"
+            << (*worstScreen)[2] << "\n"
+            << (*worstScreen)[3];
+    }
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ class TemporaryHome {
         return blocker.open(QIODevice::WriteOnly) &&
                setUserDirs("XDG_PICTURES_DIR=\"$HOME/blocker/Pictures\"");
     }
+    // Every file and folder below HOME, hidden ones too, relative to it.
+    QStringList entries() const {
+        QStringList found;
+        QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            found << QDir(m_dir.path()).relativeFilePath(it.next());
+        }
+        return found;
+    }
     // Every file below HOME, relative to it.
     QStringList files() const {
         QStringList found;
@@ -475,7 +485,7 @@ void SharingTest::aFailedEncodeLeavesNoFileAndNoFolder() {
         QPixmap(), home.pictures() + QStringLiteral("/new/deeper"), todaysName());
     QVERIFY(!result.saved);
     QVERIFY(!result.reason.isEmpty());
-    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY2(home.entries().isEmpty(), qPrintable(home.entries().join(QStringLiteral(", "))));
 }
 
 void SharingTest::aFailingDiskIsNamedAndLeavesNothing_data() {
@@ -510,7 +520,7 @@ void SharingTest::aFailingDiskIsNamedAndLeavesNothing() {
     QVERIFY(!result.saved);
     QCOMPARE(result.path, folder + QLatin1Char('/') + todaysName());
     QCOMPARE(result.reason, reason);
-    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY2(home.entries().isEmpty(), qPrintable(home.entries().join(QStringLiteral(", "))));
 }
 
 // Ctrl+S and Ctrl+Shift+C work wherever the focus is in the window, an entry box included.

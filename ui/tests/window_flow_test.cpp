@@ -34,6 +34,7 @@ class WindowFlowTest : public QObject {
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }
     void introductionComesBeforeTheWindow();
+    void introductionShowsBeforeTheWindowIsMade();
     void readingShowsFourParagraphs();
     void enterInAnEntryBoxRunsTheReading();
     void arabicIndicDigitsAreRead();
@@ -138,6 +139,29 @@ void WindowFlowTest::introductionComesBeforeTheWindow() {
     QVERIFY(window.active);
     QVERIFY(window.entry("Text1")->hasFocus());
     expectCleared(window);
+}
+
+// The real introduction box, up before the window's own platform window exists: made first as
+// the box's owner, a first top-level window delays the box (about 0.4 s under Wine).
+void WindowFlowTest::introductionShowsBeforeTheWindowIsMade() {
+    qelvaran::ui::Form1 form;
+    bool boxShown = false;
+    bool windowMade = true;
+    form.setMessagePresenter([&](QWidget* parent, const QString& text) {
+        QTimer::singleShot(0, &form, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            boxShown = box != nullptr && box->isVisible();
+            windowMade = form.windowHandle() != nullptr;
+            if (box != nullptr) {
+                box->close();
+            }
+        });
+        qelvaran::ui::showMessageBox(parent, text);
+    });
+    form.start();
+    QVERIFY(boxShown);
+    QVERIFY(!windowMade);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
 void WindowFlowTest::readingShowsFourParagraphs() {

@@ -20,7 +20,15 @@ class WindowLayoutTest : public QObject {
 
   public:
     // Qt Test calls this before it makes the application object.
-    static void initMain() { beforeTheTestApplication(); }
+    static void initMain() {
+        beforeTheTestApplication();
+        // The small-screen case's scale, given under the program's own name (Wine passes no
+        // QT_* variable), before the screens are made.
+        const QByteArray scale = qgetenv("QELVARAN_SMALL_SCREEN");
+        if (!scale.isEmpty() && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+            qputenv("QT_SCALE_FACTOR", scale);
+        }
+    }
 
   private Q_SLOTS:
     void initTestCase() { prepareTestApplication(); }

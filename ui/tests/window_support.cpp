@@ -22,7 +22,7 @@ StartedWindow::StartedWindow() : form(std::make_unique<Form1>()), active(start()
 bool StartedWindow::start() {
     form->setMessagePresenter([this](QWidget* parent, const QString& text) {
         if (messages.isEmpty()) {
-            visibleAtFirstMessage = parent->isVisible();
+            visibleAtFirstMessage = parent != nullptr && parent->isVisible();
         }
         messages << text;
     });
