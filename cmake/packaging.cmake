@@ -32,6 +32,7 @@ if(WIN32)
     # Windows draws it as a literal «&»: the button's text is given here, for both languages
     # by their numeric ids (the languages are loaded later in the script), in single quotes
     # (CPack's configuration does not carry double ones through).
+    set(QELVARAN_UNINSTALL_LINK_AR "إزالة البرنامج")
     string(JOIN "\n  " CPACK_NSIS_DEFINES
         "Target amd64-unicode"
         "!define MUI_LICENSEPAGE_BUTTON $(QelvaranAgree)"
@@ -39,11 +40,54 @@ if(WIN32)
         "LangString QelvaranAgree 1033 'I &Agree'"
         "LangString QelvaranName 1025 'Qelvaran‏'"
         "LangString QelvaranName 1033 'Qelvaran'"
+        # The shortcut's description and the uninstaller's entry, as the desktop entry says it.
+        "LangString QelvaranDescription 1025 'صفات الشخصية من تاريخ الميلاد'"
+        "LangString QelvaranDescription 1033 'Character traits from a birth date'"
+        "LangString QelvaranUninstallLink 1025 '${QELVARAN_UNINSTALL_LINK_AR}'"
+        "LangString QelvaranUninstallLink 1033 'Uninstall'"
+        "!define QELVARAN_UNINSTALL_LINK_AR '${QELVARAN_UNINSTALL_LINK_AR}'"
         # The pages name the program, not the tool that made the installer.
         "BrandingText ' '")
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
     # A machine-wide installation under Program Files, removed whole by its uninstaller.
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
     set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+
+    # CPack's own installer script, made to speak Arabic (on an Arabic Windows) and English
+    # (elsewhere) only, with the Start-menu shortcuts and the uninstaller's entry in the
+    # installer's language. Made from the script of the CMake at hand, and checked, so that a
+    # CMake whose script reads otherwise stops here rather than making another installer.
+    file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+    set(language_line "\n  !insertmacro MUI_LANGUAGE \"")
+    string(REGEX REPLACE "${language_line}(English|Arabic)\"" "\n  !insertmacro KEPT_LANGUAGE \"\\1\""
+           template "${template}")
+    string(REGEX REPLACE "${language_line}[^\"]*\"[^\n]*" "" template "${template}")
+    string(REPLACE "KEPT_LANGUAGE" "MUI_LANGUAGE" template "${template}")
+    set(edits
+        "@CPACK_NSIS_CREATE_ICONS@|  CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Qelvaran.lnk\" \"$INSTDIR\\qelvaran.exe\" \"\" \"$INSTDIR\\qelvaran.exe\" 0 SW_SHOWNORMAL \"\" \"$(QelvaranDescription)\""
+        "$STARTMENU_FOLDER\\Uninstall.lnk\"|$STARTMENU_FOLDER\\$(QelvaranUninstallLink).lnk\""
+        "  Delete \"$SMPROGRAMS\\$MUI_TEMP\\Uninstall.lnk\"|  Delete \"$SMPROGRAMS\\$MUI_TEMP\\Uninstall.lnk\"\n  Delete \"$SMPROGRAMS\\$MUI_TEMP\\\${QELVARAN_UNINSTALL_LINK_AR}.lnk\""
+        "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\"|\"$(QelvaranAlreadyInstalled)\""
+        "\"Uninstall failed.\"|\"$(QelvaranUninstallFailed)\""
+        # CPack's two messages of its own, in the installer's language (here, where no
+        # configuration step turns their line breaks into the script's).
+        "  !insertmacro MUI_LANGUAGE \"Arabic\"|  !insertmacro MUI_LANGUAGE \"Arabic\"\n  LangString QelvaranAlreadyInstalled 1025 \"برنامج Qelvaran مثبت بالفعل .$\\n$\\nهل تريد إزالة النسخة القديمة قبل تثبيت الجديدة ؟\"\n  LangString QelvaranAlreadyInstalled 1033 \"Qelvaran is already installed.$\\n$\\nDo you want to uninstall the old version before installing the new one?\"\n  LangString QelvaranUninstallFailed 1025 \"تعذرت إزالة البرنامج .\"\n  LangString QelvaranUninstallFailed 1033 \"Uninstall failed.\""
+        # The Start-menu folder is the plain name (the pages' name carries a direction mark).
+        "  !define MUI_STARTMENUPAGE_REGISTRY_ROOT|  !define MUI_STARTMENUPAGE_DEFAULTFOLDER \"Qelvaran\"\n  !define MUI_STARTMENUPAGE_REGISTRY_ROOT"
+        "  Push \"Publisher\"|  Push \"Comments\"\n  Push \"$(QelvaranDescription)\"\n  Call ConditionalAddToRegistry\n  Push \"Publisher\"")
+    foreach(edit IN LISTS edits)
+        string(REGEX MATCH "^([^|]+)\\|(.*)$" edit "${edit}")
+        string(FIND "${template}" "${CMAKE_MATCH_1}" found)
+        if(found EQUAL -1)
+            message(FATAL_ERROR "CPack's NSIS script has no ${CMAKE_MATCH_1}")
+        endif()
+        string(REPLACE "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" template "${template}")
+    endforeach()
+    string(REGEX MATCHALL "!insertmacro MUI_LANGUAGE \"[A-Za-z]+\"" languages "${template}")
+    if(NOT languages STREQUAL "!insertmacro MUI_LANGUAGE \"English\";!insertmacro MUI_LANGUAGE \"Arabic\"")
+        message(FATAL_ERROR "CPack's NSIS script loads other languages: ${languages}")
+    endif()
+    file(WRITE ${CMAKE_BINARY_DIR}/cpack/NSIS.template.in "${template}")
+    set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/cpack)
 endif()
 include(CPack)

@@ -9,8 +9,9 @@
 #   install-deps.sh bench       build, plus a virtual X server, a session bus and the X
 #                               extensions the start-up benchmark watches and types with
 #   install-deps.sh windows     build, plus the MinGW-w64 cross compilers, Wine, NSIS, the tools
-#                               of the Windows icon and installer test, Python (which reads Qt's
-#                               notices), and the source packages' index (Qt for Windows is
+#                               of the Windows icon and installer test (the locales' sources:
+#                               an Arabic Windows user's test makes its locale), Python (which
+#                               reads Qt's notices), and the source packages' index (Qt for Windows is
 #                               built from Debian's qt6-base source)
 set -euo pipefail
 
@@ -29,7 +30,7 @@ case "${1:-build}" in
     screenshot) packages+=(xvfb xauth x11-utils xdotool imagemagick zopfli) ;;
     bench) packages+=(xvfb x11-utils dbus-daemon "${bench_x11[@]}") ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis icoutils python3
-                        xclip imagemagick) ;;
+                        xclip imagemagick locales) ;;
     *) echo "usage: $0 [build|ci|screenshot|bench|windows]" >&2; exit 2 ;;
 esac
 

@@ -7,12 +7,27 @@
 # button, and uninstalls. Succeeds when the program showed and copied the reading, saved the
 # picture in the user's Pictures folder, ended with status 0, and nothing of it is left in
 # Program Files. Leaves a screenshot of the reading, windows-reading.png, in OUT-DIR.
-#   try-installer.sh INSTALLER OUT-DIR
+# LANGUAGE (en, the default, or ar) is the Windows user's: the installer speaks it, and names
+# the shortcuts and describes the program and its uninstaller's entry in it.
+#   try-installer.sh INSTALLER OUT-DIR [LANGUAGE]
 set -euo pipefail
 installer=$1
 out=$2
+language=${3:-en}
+case $language in
+    en) locale=en_US description="Character traits from a birth date" uninstall_link=Uninstall ;;
+    ar) locale=ar_EG description="صفات الشخصية من تاريخ الميلاد" uninstall_link="إزالة البرنامج" ;;
+    *) echo "try-installer: no language $language" >&2; exit 2 ;;
+esac
 
 scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# Wine takes the Windows user's language from the locale, which must exist: made here, in a
+# folder of the test's own, rather than on the machine.
+mkdir "$scratch/locales"
+localedef -i "$locale" -f UTF-8 "$scratch/locales/$locale.UTF-8" 2>/dev/null ||
+    { echo "try-installer: could not make the $locale locale" >&2; exit 1; }
+export LOCPATH=$scratch/locales LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8
 # Wine links the user's folders (Pictures among them) to the home's: a scratch home too.
 mkdir "$scratch/home"
 export HOME=$scratch/home WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -43,9 +58,24 @@ wait_for '[ -f "$folder/qelvaran.exe" ]' "the installation"
 for file in COPYING.txt SOURCE-OFFER.txt licenses/Qt-LGPL-3.0.txt Uninstall.exe; do
     [ -e "$folder/$file" ] || fail "the installation lacks $file"
 done
+# The shortcuts' folder is the plain name, in any language.
 menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Qelvaran/Qelvaran.lnk' | head -n 1)
 [ -n "$menu" ] || fail "the Start menu has no shortcut"
-echo "installed into Program Files, with a Start-menu shortcut"
+# A shortcut keeps its description in UTF-16, as regedit writes what it exports.
+python3 - "$menu" "$description" <<'PYTHON' || fail "the shortcut is not described as «$description»"
+import sys
+sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())
+PYTHON
+[ -e "$(dirname "$menu")/$uninstall_link.lnk" ] || fail "the Start menu has no «$uninstall_link»"
+entry=$scratch/entry.reg
+wine64 regedit /E "$(winepath -w "$entry")" \
+    'HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qelvaran'
+python3 - "$entry" "$description" <<'PYTHON' || fail "the uninstaller's entry is not described as «$description»"
+import re, sys
+value = re.search(r'^"Comments"="(.*)"\s*$', open(sys.argv[1], encoding="utf-16").read(), re.M)
+sys.exit(value is None or value.group(1) != sys.argv[2])
+PYTHON
+echo "installed into Program Files, with a Start-menu shortcut «$description» and «$uninstall_link»"
 
 visible() { xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null || true; }
 (cd "$scratch" && env -u QT_QPA_PLATFORM wine64 "C:\\Program Files\\Qelvaran\\qelvaran.exe"; \
@@ -66,7 +96,9 @@ xdotool key Tab
 xdotool type --delay 50 1990
 xdotool key Return
 sleep 2
-import -window root "$out/windows-reading.png"
+shot=windows-reading.png
+[ "$language" = en ] || shot=windows-reading-$language.png
+import -window root "$out/$shot"
 xdotool key ctrl+shift+c
 sleep 1
 reading=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
