@@ -3,14 +3,44 @@
 
 #include "ui/context_menu.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
 
 namespace qelvaran::ui {
 
+namespace {
+
+// A menu left without a choice (Escape, a click elsewhere) gives the focus back where it was
+// without a focus change, and a screen reader would say nothing: the focus is told again. A
+// choice speaks for itself, and is left alone.
+void tellTheFocusWhenLeftWithoutAChoice(QMenu& menu) {
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const auto chosen = std::make_shared<bool>(false);
+    QObject::connect(&menu, &QMenu::triggered, &menu, [chosen] { *chosen = true; });
+    QObject::connect(&menu, &QMenu::aboutToHide, &menu, [focus, chosen] {
+        if (focus == nullptr) {
+            return;
+        }
+        // After the choice, if any, has been made.
+        QTimer::singleShot(0, focus, [focus, chosen] {
+            if (!*chosen && focus->hasFocus()) {
+                QAccessibleEvent told(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&told);
+            }
+        });
+    });
+}
+
+}  // namespace
+
 void popUpContextMenu(QMenu& menu, QContextMenuEvent& event, const QAction* preferred) {
     event.accept();
+    tellTheFocusWhenLeftWithoutAChoice(menu);
     if (event.reason() != QContextMenuEvent::Keyboard) {
         menu.popup(event.globalPos());
         return;

@@ -150,6 +150,11 @@ hear "أنت من مواليد يوم الجمعة"
 press Tab
 hear "صفات رقم يوم الميلاد"
 hear "أنت إنسان صاحب حاسة سادسة قوية"
+# A paragraph's context menu offers the program's own first; Escape says where the focus is.
+press shift+F10
+hear "انسخ الصفات"
+press Escape
+hear "صفات رقم يوم الميلاد"
 press ctrl+shift+c
 hear "نُسخت الصفات"
 # A saved picture is said in words, and its folder by what it is.
