@@ -92,27 +92,23 @@ class TemporaryHome {
         return blocker.open(QIODevice::WriteOnly) &&
                setUserDirs("XDG_PICTURES_DIR=\"$HOME/blocker/Pictures\"");
     }
+    // Every file below HOME, relative to it.
+    QStringList files() const { return below(QDir::Files | QDir::Hidden); }
     // Every file and folder below HOME, hidden ones too, relative to it.
     QStringList entries() const {
-        QStringList found;
-        QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            found << QDir(m_dir.path()).relativeFilePath(it.next());
-        }
-        return found;
+        return below(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-    // Every file below HOME, relative to it.
-    QStringList files() const {
+
+  private:
+    QStringList below(QDir::Filters filters) const {
         QStringList found;
-        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(m_dir.path(), filters, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             found << QDir(m_dir.path()).relativeFilePath(it.next());
         }
         return found;
     }
 
-  private:
     QTemporaryDir m_dir;
     QByteArray m_home;
     QByteArray m_config;
