@@ -14,7 +14,7 @@ runs=${2:-21}
 windows=${3:+$(realpath "$3")}
 
 display=":$((70 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server=$!
 bus_pid=
 cleanup() {

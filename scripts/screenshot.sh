@@ -11,7 +11,7 @@ output=$2
 menu_output=${3:-}
 
 display=":$((90 + RANDOM % 9))"
-Xvfb "$display" -screen 0 800x650x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 800x650x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server=$!
 cleanup() { kill "${app:-}" "$server" 2>/dev/null || true; }
 trap cleanup EXIT

@@ -51,36 +51,29 @@ check() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
+    kill -0 "$wm" 2>/dev/null || fail "$case: openbox did not start: $(cat "$work/openbox.log")"
     # The introduction comes first; Enter closes it, once it has the keyboard. A key pressed
     # before the box is mapped could make openbox take the box for one that steals the focus:
-    # the box is found visible and activated first. Getting past the introduction has failed
-    # now and then (about one run in ten, cause not yet found): the program is started once
-    # more, after saying what the first one left, so that the placement is still checked.
-    local window= shown app attempt
-    for attempt in 1 2; do
-        QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
-        app=$!
-        pids+=("$app")
-        for _ in $(seq 200); do
-            window=$(main_window)
-            [ -n "$window" ] && break
-            shown=$(xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null | head -n 1 || true)
-            if [ -n "$shown" ]; then
-                xdotool windowactivate "$shown" >/dev/null 2>&1 || true
-                xdotool key Return
-            fi
-            sleep 0.1
-        done
+    # the box is found visible and activated first.
+    local window= shown app
+    QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    for _ in $(seq 200); do
+        window=$(main_window)
         [ -n "$window" ] && break
-        echo "try-window-manager: $case: attempt $attempt never saw the main window framed;" \
-            "the program $(kill -0 "$app" 2>/dev/null && echo "still ran" || echo "had ended");" \
-            "windows named Qelvaran: $(xdotool search --name '^Qelvaran$' 2>/dev/null | wc -l);" \
-            "its output:" >&2
-        tail -n 20 "$work/program.log" >&2
-        kill "$app" 2>/dev/null || true
-        wait "$app" 2>/dev/null || true
+        shown=$(xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$shown" ]; then
+            xdotool windowactivate "$shown" >/dev/null 2>&1 || true
+            xdotool key Return
+        fi
+        sleep 0.1
     done
-    [ -n "$window" ] || fail "$case: the main window was never framed"
+    if [ -z "$window" ]; then
+        tail -n 20 "$work/program.log" >&2
+        fail "$case: the main window was never framed (the program" \
+            "$(kill -0 "$app" 2>/dev/null && echo "still ran" || echo "had ended"))"
+    fi
     sleep 0.5 # placed again once the frame is known
 
     local extents left right top bottom x y w h

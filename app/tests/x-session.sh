@@ -5,8 +5,10 @@
 # start_xvfb NUMBER-FILE SCREEN: starts Xvfb at SCREEN (WIDTHxHEIGHTxDEPTH) on a display it picks
 # free and tells in NUMBER-FILE, so that tests run side by side and never on a display in use.
 # Sets XVFB_PID and XVFB_DISPLAY (":N"); fails, saying so, when no number comes within 10 s.
+# Without -noreset the server starts afresh whenever its last client leaves, and a client
+# that connects in that moment (a window manager started beside a probe) is refused.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp -noreset 3>"$1" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$1" ] && break; sleep 0.1; done
     if ! [ -s "$1" ]; then

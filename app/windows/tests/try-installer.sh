@@ -32,7 +32,7 @@ export LOCPATH=$scratch/locales LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8
 mkdir "$scratch/home"
 export HOME=$scratch/home WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 number=$scratch/display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
 pids=($!)
 cleanup() {
     kill "${pids[@]}" 2>/dev/null || true
