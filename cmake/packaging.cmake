@@ -41,8 +41,8 @@ if(WIN32)
         "LangString QelvaranName 1025 'Qelvaran‏'"
         "LangString QelvaranName 1033 'Qelvaran'"
         # The shortcut's description and the uninstaller's entry, as the desktop entry says it.
-        "LangString QelvaranDescription 1025 'صفات الشخصية من تاريخ الميلاد'"
-        "LangString QelvaranDescription 1033 'Character traits from a birth date'"
+        "LangString QelvaranDescription 1025 '${QELVARAN_DESCRIPTION_AR}'"
+        "LangString QelvaranDescription 1033 '${PROJECT_DESCRIPTION}'"
         "LangString QelvaranUninstallLink 1025 '${QELVARAN_UNINSTALL_LINK_AR}'"
         "LangString QelvaranUninstallLink 1033 'Uninstall'"
         "!define QELVARAN_UNINSTALL_LINK_AR '${QELVARAN_UNINSTALL_LINK_AR}'"
