@@ -4,7 +4,11 @@
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QWindow>
 
 #include "texts/spoken_forms.h"
 #include "ui/announcer.h"
@@ -268,6 +272,72 @@ class EntryBoxInterface : public QAccessibleWidget,
     EntryBox* box() const { return static_cast<EntryBox*>(widget()); }
 };
 
+// A window stays the active one while one of its own menus has the focus, yet Qt tells
+// assistive technology that it was activated again when the focus goes to the menu, and again
+// when it comes back: a screen reader says the window's name right after the menu's first
+// item, as if the menu had closed, and again before the control that has the focus back. The
+// window's focus events do nothing else unless Tab moved the focus, and neither is passed on.
+class FocusLentToOwnMenus : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn) {
+            return false;
+        }
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched->isWidgetType()) {
+            // The last menu has closed, and the window's control has the focus back.
+            if (event->type() == QEvent::FocusIn && reason == Qt::PopupFocusReason &&
+                m_lender != nullptr && QApplication::activePopupWidget() == nullptr &&
+                static_cast<QWidget*>(watched)->window()->windowHandle() == m_lender) {
+                m_returning = true;
+            }
+            return false;
+        }
+        if (!watched->isWindowType()) {
+            return false;
+        }
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::FocusOut) {
+            // From a menu to its submenu, the window still lends the focus.
+            const bool lending = m_lender != nullptr && isMenuOf(window, m_lender);
+            if (reason == Qt::PopupFocusReason && !lending && ownsMenuWithFocus(window)) {
+                m_lender = window;
+                m_returning = false;
+                return true;
+            }
+            return false;
+        }
+        if (m_lender == nullptr || isMenuOf(window, m_lender)) {
+            return false;
+        }
+        const bool returned = window == m_lender && m_returning && reason != Qt::TabFocusReason &&
+                              reason != Qt::BacktabFocusReason;
+        m_lender = nullptr;
+        m_returning = false;
+        return returned;
+    }
+
+  private:
+    static bool isMenuOf(const QWindow* menu, const QWindow* window) {
+        for (const QWindow* owner = menu->transientParent(); owner != nullptr;
+             owner = owner->transientParent()) {
+            if (owner == window) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // A menu of a menu of the window is the window's too.
+    static bool ownsMenuWithFocus(const QWindow* window) {
+        const QWidget* popup = QApplication::activePopupWidget();
+        return popup != nullptr && popup->windowHandle() != nullptr &&
+               isMenuOf(popup->windowHandle(), window);
+    }
+
+    QPointer<QWindow> m_lender;  // the window whose menu has the focus
+    bool m_returning = false;    // the menu gives the focus back to it
+};
+
 QAccessibleInterface* programInterfaces(const QString& /*className*/, QObject* object) {
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new AnnouncementInterface(announcer);
@@ -286,6 +356,7 @@ QAccessibleInterface* programInterfaces(const QString& /*className*/, QObject* o
 void installAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(programInterfaces);
+        QApplication::instance()->installEventFilter(new FocusLentToOwnMenus);
         return true;
     }();
     (void)installed;

@@ -12,8 +12,9 @@ namespace qelvaran::ui {
 QString forTheEar(const QString& shown);
 
 // The program's own accessible interfaces: the announcer as a notification that speaks its
-// text, and the result labels as read-only texts named by their paragraph alone. Installed
-// once; later calls do nothing.
+// text, and the result labels as read-only texts named by their paragraph alone; and a window
+// whose menu opens is not said again over the menu. Installed once, with the application;
+// later calls do nothing.
 void installAccessibleInterfaces();
 
 }  // namespace qelvaran::ui

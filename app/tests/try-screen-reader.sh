@@ -94,6 +94,14 @@ hear() {
     tail -n +$((from + 1)) "$spoken" >&2
     exit 1
 }
+# Fails if the words were spoken since the given line of speech.
+not_heard_since() {
+    if tail -n +$(($1 + 1)) "$spoken" | grep -qF -- "$2"; then
+        echo "try-screen-reader: «$2» was said, and should not have been; heard:" >&2
+        tail -n +$(($1 + 1)) "$spoken" >&2
+        exit 1
+    fi
+}
 # Presses the keys as a person does, and starts a new step; notes when the last key went down.
 press() {
     from=$(wc -l <"$spoken")
@@ -152,9 +160,12 @@ hear "صفات رقم يوم الميلاد"
 hear "أنت إنسان صاحب حاسة سادسة قوية"
 # A paragraph's context menu offers the program's own first; Escape says where the focus is.
 press shift+F10
+menu_opened=$from
 hear "انسخ الصفات"
 press Escape
 hear "صفات رقم يوم الميلاد"
+# Nothing says the window over the menu, as if the menu had closed.
+not_heard_since "$menu_opened" "Qelvaran frame"
 press ctrl+shift+c
 hear "نُسخت الصفات"
 # A saved picture is said in words, and its folder by what it is.
@@ -222,6 +233,7 @@ hear "التاريخ هجري check box checked"
 
 # The Help menu: each menu named as it opens, and two Escapes back to where the focus was.
 press F10
+help_opened=$from
 hear "قائمة مساعدة ، و «عن» قائمة فرعية"
 hear "عن"
 press Return
@@ -230,6 +242,7 @@ press Escape
 hear "عن"
 press Escape
 hear "التاريخ هجري"
+not_heard_since "$help_opened" "Qelvaran frame"
 press alt+F4
 status=0
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QToolTip>
 #include <QtTest>
+#include <algorithm>
 #include <vector>
 
 #include "texts/spoken_forms.h"
@@ -46,6 +47,8 @@ class AccessibilityTest : public QObject {
     void theHelpMenuIsNamedAndLeftInTwoEscapes();
     void keyboardContextMenusOfferTheReading_data();
     void keyboardContextMenusOfferTheReading();
+    void aMenuOpeningSaysNoWindowOverIt_data();
+    void aMenuOpeningSaysNoWindowOverIt();
     void shiftF10OpensTheMenuAtTheCaret_data();
     void shiftF10OpensTheMenuAtTheCaret();
     void sharingWithoutAReadingSaysSo_data();
@@ -110,6 +113,21 @@ class MenuRequests : public QObject {
         if (event->type() == QEvent::ContextMenu) {
             points.push_back(static_cast<QContextMenuEvent*>(event)->pos());
             return true;
+        }
+        return false;
+    }
+};
+
+// Records the focus events a window is sent, as a window further on in the program would
+// see them.
+class WindowFocusEvents : public QObject {
+  public:
+    std::vector<QEvent::Type> seen;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            seen.push_back(event->type());
         }
         return false;
     }
@@ -450,6 +468,63 @@ void AccessibilityTest::keyboardContextMenusOfferTheReading_data() {
     QTest::newRow("a box, by the Menu key") << "Text3" << false;
     QTest::newRow("a button, by Shift+F10") << "Command1" << true;
     QTest::newRow("a paragraph, by the Menu key") << "Label4" << false;
+}
+
+void AccessibilityTest::aMenuOpeningSaysNoWindowOverIt_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("contextMenu");
+    QTest::newRow("a paragraph's menu, by Shift+F10") << "Label4" << true;
+    QTest::newRow("a box's menu, by Shift+F10") << "Text1" << true;
+    QTest::newRow("the Help menu, by F10") << "Text1" << false;
+}
+
+// The window stays the active one while a menu of its own has the focus. Qt turns a window's
+// loss of the focus, and its return, into telling assistive technology that the window was
+// activated: a screen reader then says the window's name over the menu's first item, as if the
+// menu had closed, and again as the menu closes. Neither reaches the window; a focus that goes
+// to another window and comes back does, as ever.
+void AccessibilityTest::aMenuOpeningSaysNoWindowOverIt() {
+    QFETCH(QString, control);
+    QFETCH(bool, contextMenu);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.form->setAssistiveTechnologyCheck([] { return true; });
+    window.read("15", "6", "1990");
+    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    auto* focus = window.form->findChild<QWidget*>(control);
+    focus->setFocus(Qt::TabFocusReason);
+    QWindow* handle = window.form->windowHandle();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+
+    WindowFocusEvents events;
+    handle->installEventFilter(&events);
+    QTest::keyClick(focus, Qt::Key_F10, contextMenu ? Qt::ShiftModifier : Qt::NoModifier);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    QTRY_VERIFY(QGuiApplication::focusWindow() != handle);
+    QCOMPARE(events.seen, std::vector<QEvent::Type>{});
+
+    // Left by Escape (twice from a submenu), the menu gives the focus back where it was, and
+    // the window system gives the window its focus back.
+    for (int escapes = 0; escapes < 2 && QApplication::activePopupWidget() != nullptr; ++escapes) {
+        QWidget* open = QApplication::activePopupWidget();
+        QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY(!open->isVisible());
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    window.form->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+    QCOMPARE(events.seen, std::vector<QEvent::Type>{});
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), elsewhere.windowHandle());
+    window.form->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
+    QCOMPARE(events.seen, (std::vector<QEvent::Type>{QEvent::FocusOut, QEvent::FocusIn}));
 }
 
 // Wherever the focus is while a reading shows, the keyboard opens a menu that copies and saves
