@@ -125,6 +125,21 @@ type_in() {
     xdotool type --delay 100 "$1"
     sleep 0.2
 }
+# Waits until Orca has dealt with every event so far, as a listener waits for what they typed
+# to be said: Orca writes its log while it works, and a busy machine may leave it behind the
+# keys. Orca's review of a text and its guess that a text came from the clipboard read the keys
+# pressed last, so they need Orca to have caught up.
+orca_caught_up() {
+    local size=-1 now
+    for _ in $(seq 300); do
+        now=$(stat -c %s "$runtime/orca.log")
+        [ "$now" = "$size" ] && return 0
+        size=$now
+        sleep 0.3
+    done
+    echo "try-screen-reader: Orca was still busy after 90 s" >&2
+    exit 1
+}
 
 # Orca says this once it is ready for the program.
 hear "Screen reader on"
@@ -142,6 +157,7 @@ type_in 6
 press Tab
 hear "سنة الميلاد"
 type_in 1990
+orca_caught_up  # timed from a quiet start, as the Tab below is
 press Return
 hear "صفات البرج"  # each paragraph is said with its caption
 latency "Return to the first paragraph spoken" "صفات البرج"
@@ -181,6 +197,7 @@ hear "يوم الميلاد"
 hear "15"  # a filled box is read whole
 type_in 31
 # Word review, as a listener checks what was typed: the whole value, and the program answers.
+orca_caught_up
 press ctrl+Left
 hear "31"
 press ctrl+Right
