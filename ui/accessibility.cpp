@@ -356,7 +356,9 @@ QAccessibleInterface* programInterfaces(const QString& /*className*/, QObject* o
 void installAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(programInterfaces);
-        QApplication::instance()->installEventFilter(new FocusLentToOwnMenus);
+        auto* menuFocus = new FocusLentToOwnMenus;
+        menuFocus->setParent(QApplication::instance());
+        QApplication::instance()->installEventFilter(menuFocus);
         return true;
     }();
     (void)installed;

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QToolTip>
 #include <QtTest>
-#include <algorithm>
 #include <vector>
 
 #include "texts/spoken_forms.h"
