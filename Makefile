@@ -110,10 +110,10 @@ windows:
 # One Wine server serves the whole suite and stays a minute after its last client, so that no
 # test meets a server on its way out (runs failed with "recvmsg: Connection reset by peer"). It
 # needs the prefix's folder to exist; wineboot then fills it.
-# Even so, about one suite run in three on two cores has one test whose Wine process ends at its
-# start, in a few hundredths of a second and with no output at all (a different test each time;
-# rerun alone, each passed 120 times in 120): a test that fails is run once more, and one that
-# fails twice fails the suite.
+# Even so, about one suite run in three on two cores had one test whose Wine process ended at its
+# start, in a few hundredths of a second and with no output at all, a different test each time
+# (the cause is not found; the same tests run straight from wine64 120 times never failed): a
+# test that fails is run once more, and one that fails twice fails the suite.
 WINE_ENV = HOME=$(CURDIR)/build/windows/home WINEPREFIX=$(CURDIR)/build/windows/wine \
 	WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" PATH=/usr/lib/wine:$$PATH
 windows-test: windows
