@@ -171,11 +171,43 @@ std::u32string foldWord(const std::u32string& word) {
     return folded;
 }
 
+// Characters that join the numbers of a date, as in 15/6/1990, 1990-06-15 and 15.06.1990.
+constexpr std::array<char32_t, 14> kDateSeparators{
+    U'/',      U'-',      U'.',      U'\\',    U'\u060D', U'\u066B', U'\u2010',
+    U'\u2011', U'\u2012', U'\u2013', U'\u2212', U'\uFF0F', U'\uFF0D', U'\uFF0E'};
+// What joins the numbers of a time of day, as in 10:30.
+constexpr std::array<char32_t, 2> kTimeSeparators{U':', U'\uFF1A'};
+// The words that may follow a time of day, folded: «10:30 م» is half past ten at night.
+constexpr std::array<std::u32string_view, 7> kTimeOfDayWords{
+    U"am", U"pm", U"\u0635", U"\u0645", U"\u0635\u0628\u0627\u062D\u0627",
+    U"\u0645\u0633\u0627\u0621", U"\u0645\u0633\u0627\u0621\u0627"};
+
+// Characters no one sees, which copied text carries around digits: they join nothing.
+bool isUnseen(char32_t c) {
+    return c == U'\u061C' || (c >= U'\u200B' && c <= U'\u200F') ||
+           (c >= U'\u202A' && c <= U'\u202E') || (c >= U'\u2066' && c <= U'\u2069') ||
+           c == U'\uFEFF';
+}
+
+bool isBlankOrUnseen(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u00A0' ||
+           c == U'\u202F' || c == U'\u3000' || isUnseen(c);
+}
+
+enum class TokenKind { Number, Word, Separator };
+
 struct Token {
-    bool number;
+    TokenKind kind;
     std::string digits;   // a number's text as written
     std::size_t count;    // a number's digits
     std::u32string word;  // a word, folded
+    char32_t separator;   // any other visible character
+
+    bool number() const { return kind == TokenKind::Number; }
+    bool separatedBy(const auto& separators) const {
+        return kind == TokenKind::Separator &&
+               std::find(separators.begin(), separators.end(), separator) != separators.end();
+    }
 };
 
 std::vector<Token> tokensOf(std::string_view text) {
@@ -183,7 +215,7 @@ std::vector<Token> tokensOf(std::string_view text) {
     std::vector<Token> tokens;
     for (std::size_t i = 0; i < points.size();) {
         if (digitAt(text, points[i].start)) {
-            Token number{true, {}, 0, {}};
+            Token number{TokenKind::Number, {}, 0, {}, 0};
             while (i < points.size() && digitAt(text, points[i].start)) {
                 number.digits.append(text.substr(points[i].start, points[i].length));
                 ++number.count;
@@ -198,12 +230,40 @@ std::vector<Token> tokensOf(std::string_view text) {
                 word.push_back(points[i].value);
                 ++i;
             }
-            tokens.push_back({false, {}, 0, foldWord(word)});
+            tokens.push_back({TokenKind::Word, {}, 0, foldWord(word), 0});
         } else {
-            ++i;  // a separator, a blank or a mark
+            if (!isBlankOrUnseen(points[i].value) && !isArabicWordMark(points[i].value)) {
+                tokens.push_back({TokenKind::Separator, {}, 0, {}, points[i].value});
+            }
+            ++i;
         }
     }
     return tokens;
+}
+
+// Leaves out the times of day, as phones and chat programs write them after a date
+// («15/6/1990 10:30», «[15/06/1990, 10:30:12]»), with the word that says morning or night.
+std::vector<Token> withoutTimesOfDay(const std::vector<Token>& tokens) {
+    std::vector<Token> kept;
+    for (std::size_t i = 0; i < tokens.size();) {
+        std::size_t end = i;
+        while (end + 2 < tokens.size() && tokens[end].number() &&
+               tokens[end + 1].separatedBy(kTimeSeparators) && tokens[end + 2].number()) {
+            end += 2;
+        }
+        if (end == i) {
+            kept.push_back(tokens[i]);
+            ++i;
+            continue;
+        }
+        i = end + 1;
+        if (i < tokens.size() && tokens[i].kind == TokenKind::Word &&
+            std::find(kTimeOfDayWords.begin(), kTimeOfDayWords.end(), tokens[i].word) !=
+                kTimeOfDayWords.end()) {
+            ++i;
+        }
+    }
+    return kept;
 }
 
 struct NamedMonth {
@@ -222,7 +282,7 @@ NamedMonth twoWordMonth(const std::vector<Token>& tokens, std::size_t at,
             continue;
         }
         named.unfinished = true;
-        if (at + 1 < tokens.size() && !tokens[at + 1].number &&
+        if (at + 1 < tokens.size() && tokens[at + 1].kind == TokenKind::Word &&
             tokens[at + 1].word == name.second) {
             return {name.month, calendar, 2, false};
         }
@@ -265,45 +325,49 @@ struct Part {
     int named = 0;          // the month a name gives
 };
 
-// The numbers and named months of a text, in its order, with the calendar it names.
+// The numbers and named months of a text, in its order, with the calendars it names by its
+// marks and by its months' names.
 struct Parts {
     std::vector<Part> parts;
-    std::optional<Calendar> calendar;
+    std::optional<Calendar> marked;  // by «هـ», «م» and their words
+    std::optional<Calendar> named;   // by the months' names
+    bool marksDisagree = false;
+    bool namesDisagree = false;
+    bool halfNamed = false;  // a Hijri month half named is no date to guess
 
+    static void say(std::optional<Calendar>& said, bool& disagree, Calendar calendar) {
+        disagree = disagree || (said && *said != calendar);
+        said = calendar;
+    }
     // A text that names two calendars is no one date.
-    bool say(Calendar said) {
-        const bool agrees = !calendar || *calendar == said;
-        calendar = said;
-        return agrees;
+    bool twoCalendars() const {
+        return marksDisagree || namesDisagree || (marked && named && *marked != *named);
     }
 };
 
-// Nothing when the text names two calendars or half a month.
-std::optional<Parts> partsOf(const std::vector<Token>& tokens) {
+Parts partsOf(const std::vector<Token>& tokens) {
     Parts found;
     for (std::size_t i = 0; i < tokens.size();) {
-        if (tokens[i].number) {
-            found.parts.push_back({tokens[i].digits, tokens[i].count, 0});
+        const Token& token = tokens[i];
+        if (token.kind != TokenKind::Word) {
+            if (token.number()) {
+                found.parts.push_back({token.digits, token.count, 0});
+            }
             ++i;
             continue;
         }
-        const auto* const mark =
-            std::ranges::find(kCalendarMarks, tokens[i].word, &CalendarMark::word);
+        const auto* const mark = std::find_if(
+            kCalendarMarks.begin(), kCalendarMarks.end(),
+            [&token](const CalendarMark& m) { return m.word == token.word; });
         if (mark != kCalendarMarks.end()) {
-            if (!found.say(mark->calendar)) {
-                return std::nullopt;
-            }
+            Parts::say(found.marked, found.marksDisagree, mark->calendar);
             ++i;
             continue;
         }
         const NamedMonth named = monthNamed(tokens, i);
-        if (named.unfinished) {
-            return std::nullopt;  // a Hijri month half named is no date to guess
-        }
+        found.halfNamed = found.halfNamed || named.unfinished;
         if (named.month != 0) {
-            if (!found.say(named.calendar)) {
-                return std::nullopt;
-            }
+            Parts::say(found.named, found.namesDisagree, named.calendar);
             found.parts.push_back({{}, 0, named.month});
         }
         i += named.words;  // any other word is passed over
@@ -311,53 +375,92 @@ std::optional<Parts> partsOf(const std::vector<Token>& tokens) {
     return found;
 }
 
+// Three numbers as a date: the year first when it has four digits, else the day first.
+std::optional<WholeDate> numericDate(const Part& first, const Part& second, const Part& third,
+                                     std::optional<Calendar> calendar) {
+    if (first.count == 4 && second.count <= 2 && third.count <= 2) {
+        return WholeDate{third.digits, second.digits, first.digits, calendar};
+    }
+    if (first.count <= 2 && second.count <= 2 && third.count <= 4) {
+        return WholeDate{first.digits, second.digits, third.digits, calendar};
+    }
+    return std::nullopt;
+}
+
+// The one run of three numbers joined by the same date separator («15/6/1990»,
+// «1990-06-15») that makes a date, with no more numbers joined to it the same way; nothing
+// when there is none, or more than one.
+std::optional<WholeDate> joinedDate(const std::vector<Token>& tokens,
+                                    std::optional<Calendar> calendar) {
+    const auto joins = [&tokens](std::size_t at, char32_t separator) {
+        return at + 1 < tokens.size() && tokens[at].kind == TokenKind::Separator &&
+               tokens[at].separator == separator && tokens[at + 1].number();
+    };
+    std::optional<WholeDate> found;
+    for (std::size_t i = 0; i + 4 < tokens.size(); ++i) {
+        if (!tokens[i].number() || !tokens[i + 1].separatedBy(kDateSeparators)) {
+            continue;
+        }
+        const char32_t separator = tokens[i + 1].separator;
+        const bool joinedBefore = i >= 2 && tokens[i - 2].number() &&
+                                  tokens[i - 1].kind == TokenKind::Separator &&
+                                  tokens[i - 1].separator == separator;
+        if (joinedBefore || !joins(i + 1, separator) || !joins(i + 3, separator) ||
+            joins(i + 5, separator)) {
+            continue;
+        }
+        const auto part = [&tokens](std::size_t at) {
+            return Part{tokens[at].digits, tokens[at].count, 0};
+        };
+        auto date = numericDate(part(i), part(i + 2), part(i + 4), calendar);
+        if (date) {
+            if (found) {
+                return std::nullopt;  // two dates: which one is meant is not for us to guess
+            }
+            found = std::move(date);
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 std::optional<WholeDate> readWholeDate(std::string_view text) {
-    const std::optional<Parts> found = partsOf(tokensOf(text));
-    if (!found) {
+    const std::vector<Token> tokens = withoutTimesOfDay(tokensOf(text));
+    const Parts found = partsOf(tokens);
+    if (found.marksDisagree) {
         return std::nullopt;
     }
-    const std::vector<Part>& parts = found->parts;
-    const std::optional<Calendar> calendar = found->calendar;
-    if (parts.size() != 3) {
-        return std::nullopt;
+    // Where three numbers make the date, a word that only looks like a month's name («الأب»
+    // in «تاريخ ميلاد الأب: 15/6/1990», the month آب) neither counts nor names a calendar.
+    if (auto joined = joinedDate(tokens, found.marked)) {
+        return joined;
     }
-    const auto named = std::ranges::count_if(parts, [](const Part& p) { return p.named != 0; });
-    const auto fits = [](const Part& part, std::size_t most) {
-        return part.named == 0 && part.count <= most;
-    };
-    if (named == 0) {
-        if (parts[0].count == 4 && fits(parts[1], 2) && fits(parts[2], 2)) {
-            return WholeDate{parts[2].digits, parts[1].digits, parts[0].digits, calendar};
-        }
-        if (fits(parts[0], 2) && fits(parts[1], 2) && fits(parts[2], 4)) {
-            return WholeDate{parts[0].digits, parts[1].digits, parts[2].digits, calendar};
-        }
-        return std::nullopt;
-    }
-    if (named != 1) {
-        return std::nullopt;
-    }
-    // A named month: the number of four digits is the year, the other the day; without one,
-    // the day comes first.
     std::vector<Part> numbers;
-    int month = 0;
-    for (const Part& part : parts) {
+    std::vector<int> months;
+    for (const Part& part : found.parts) {
         if (part.named != 0) {
-            month = part.named;
+            months.push_back(part.named);
         } else {
             numbers.push_back(part);
         }
     }
+    if (numbers.size() == 3) {
+        return numericDate(numbers[0], numbers[1], numbers[2], found.marked);
+    }
+    if (found.halfNamed || found.twoCalendars() || numbers.size() != 2 || months.size() != 1) {
+        return std::nullopt;
+    }
+    // A named month: the number of four digits is the year, the other the day; without one,
+    // the day comes first.
     if (numbers[0].count == 4 && numbers[1].count != 4) {
         std::swap(numbers[0], numbers[1]);
     }
     if (numbers[0].count > 2 || numbers[1].count > 4) {
         return std::nullopt;
     }
-    return WholeDate{numbers[0].digits, digitsLike(std::to_string(month), numbers[0].digits),
-                     numbers[1].digits, calendar};
+    return WholeDate{numbers[0].digits, digitsLike(std::to_string(months[0]), numbers[0].digits),
+                     numbers[1].digits, found.marked ? found.marked : found.named};
 }
 
 }  // namespace qelvaran
