@@ -173,14 +173,13 @@ std::u32string foldWord(const std::u32string& word) {
 
 // Characters that join the numbers of a date, as in 15/6/1990, 1990-06-15 and 15.06.1990.
 constexpr std::array<char32_t, 14> kDateSeparators{
-    U'/',      U'-',      U'.',      U'\\',    U'\u060D', U'\u066B', U'\u2010',
+    U'/',      U'-',      U'.',      U'\\',     U'\u060D', U'\u066B', U'\u2010',
     U'\u2011', U'\u2012', U'\u2013', U'\u2212', U'\uFF0F', U'\uFF0D', U'\uFF0E'};
 // What joins the numbers of a time of day, as in 10:30.
 constexpr std::array<char32_t, 2> kTimeSeparators{U':', U'\uFF1A'};
 // The words that may follow a time of day, folded: «10:30 م» is half past ten at night.
-constexpr std::array<std::u32string_view, 7> kTimeOfDayWords{
-    U"am", U"pm", U"\u0635", U"\u0645", U"\u0635\u0628\u0627\u062D\u0627",
-    U"\u0645\u0633\u0627\u0621", U"\u0645\u0633\u0627\u0621\u0627"};
+constexpr std::array<std::u32string_view, 7> kTimeOfDayWords{U"am",    U"pm",   U"ص",    U"م",
+                                                             U"صباحا", U"مساء", U"مساءا"};
 
 // Characters no one sees, which copied text carries around digits: they join nothing.
 bool isUnseen(char32_t c) {
@@ -356,9 +355,9 @@ Parts partsOf(const std::vector<Token>& tokens) {
             ++i;
             continue;
         }
-        const auto* const mark = std::find_if(
-            kCalendarMarks.begin(), kCalendarMarks.end(),
-            [&token](const CalendarMark& m) { return m.word == token.word; });
+        const auto* const mark =
+            std::find_if(kCalendarMarks.begin(), kCalendarMarks.end(),
+                         [&token](const CalendarMark& m) { return m.word == token.word; });
         if (mark != kCalendarMarks.end()) {
             Parts::say(found.marked, found.marksDisagree, mark->calendar);
             ++i;
