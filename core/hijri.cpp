@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <utility>
 
 #include "core/number_text.h"
 
@@ -109,6 +110,25 @@ HijriReading readHijriDate(double day, double month, double year) {
         return {HijriRule::OutsideYears};
     }
     return {HijriRule::None, *gregorian};
+}
+
+std::vector<HijriRule> brokenHijriRanges(double day, double month, double year) {
+    // Each number beside the other two of a day well inside the years known.
+    constexpr double kValidDay = 1;
+    constexpr double kValidMonth = 1;
+    constexpr double kValidYear = 1400;
+    const std::array<std::pair<HijriRule, HijriRule>, 3> probes{{
+        {readHijriDate(day, kValidMonth, kValidYear).brokenRule, HijriRule::DayRange},
+        {readHijriDate(kValidDay, month, kValidYear).brokenRule, HijriRule::MonthRange},
+        {readHijriDate(kValidDay, kValidMonth, year).brokenRule, HijriRule::YearRange},
+    }};
+    std::vector<HijriRule> broken;
+    for (const auto& [found, range] : probes) {
+        if (found == range) {
+            broken.push_back(range);
+        }
+    }
+    return broken;
 }
 
 }  // namespace qelvaran

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/reading.h"
 
@@ -71,5 +72,8 @@ struct HijriReading {
 // Reads a Hijri date given as the numbers of the three boxes: its Gregorian day, or the
 // first rule it breaks.
 HijriReading readHijriDate(double day, double month, double year);
+// The ranges of the day, the month and the year that a Hijri date breaks, each judged alone
+// and in that order.
+std::vector<HijriRule> brokenHijriRanges(double day, double month, double year);
 
 }  // namespace qelvaran

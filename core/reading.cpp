@@ -100,6 +100,22 @@ ValidityRule brokenValidityRule(double day, double month, double year) {
     return ValidityRule::None;
 }
 
+std::vector<ValidityRule> brokenRanges(double day, double month, double year) {
+    // Each number beside the other two of a valid date: only its own range can then fail.
+    constexpr double kValidDay = 1;
+    constexpr double kValidMonth = 1;
+    constexpr double kValidYear = 1900;
+    std::vector<ValidityRule> broken;
+    for (const ValidityRule rule : {brokenValidityRule(day, kValidMonth, kValidYear),
+                                    brokenValidityRule(kValidDay, month, kValidYear),
+                                    brokenValidityRule(kValidDay, kValidMonth, year)}) {
+        if (rule != ValidityRule::None) {
+            broken.push_back(rule);
+        }
+    }
+    return broken;
+}
+
 bool isValidBirthDate(double day, double month, double year) {
     return brokenValidityRule(day, month, year) == ValidityRule::None;
 }

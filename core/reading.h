@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/output_slot.h"
 
@@ -74,6 +75,9 @@ void performReading(std::string_view dayText, std::string_view monthText, std::s
 
 // The first rule the date breaks.
 ValidityRule brokenValidityRule(double day, double month, double year);
+// The ranges of the day, the month and the year that the date breaks, each judged alone and
+// in that order: a date may be wrong in more than one box.
+std::vector<ValidityRule> brokenRanges(double day, double month, double year);
 bool isValidBirthDate(double day, double month, double year);
 // Gregorian leap years: 1900, though divisible by 4, was none.
 bool isLeapYear(double year);

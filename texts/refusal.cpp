@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/number_text.h"
 #include "texts/hijri_words.h"
 
 namespace qelvaran {
@@ -18,11 +19,18 @@ struct RangeReason {
 };
 
 // Each says what to type, with the number of digits where a short number is the likely slip.
-constexpr std::array<RangeReason, 3> kRangeReasons{{
+constexpr std::array<RangeReason, 2> kRangeReasons{{
     {ValidityRule::DayRange, "اكتب اليوم رقما من 1 إلى 31"},
     {ValidityRule::MonthRange, "اكتب الشهر رقما من 1 إلى 12"},
-    {ValidityRule::YearRange, "اكتب السنة بأربعة أرقام ، من 1900 إلى 2010"},
 }};
+
+// A year out of range: a year of four digits was typed in full, and only its range is said;
+// a shorter or longer one is told to take four digits.
+std::string yearReason(double year, std::string_view which, int first, int last) {
+    const bool fourDigits = isWhole(year) && year >= 1000 && year <= 9999;
+    return "اكتب " + std::string(which) + (fourDigits ? " من " : " بأربعة أرقام ، من ") +
+           std::to_string(first) + " إلى " + std::to_string(last);
+}
 
 struct ShortMonth {
     ValidityRule rule;
@@ -46,6 +54,9 @@ std::string refusalReason(ValidityRule rule, const BirthDate& date) {
         date.year <= kLastHijriYear) {
         return "اكتب السنة من 1900 إلى 2010 ، أو اختر «" + std::string(kHijriChoiceCaption) +
                "» إن كانت سنة هجرية";
+    }
+    if (rule == ValidityRule::YearRange) {
+        return yearReason(date.year, "السنة", 1900, 2010);
     }
     for (const RangeReason& reason : kRangeReasons) {
         if (reason.rule == rule) {
@@ -85,8 +96,13 @@ std::string refusalReason(HijriRule rule, const CalendarDate& hijri) {
         case HijriRule::MonthRange:
             return refusalReason(ValidityRule::MonthRange, {});
         case HijriRule::YearRange:
-            return "اكتب السنة الهجرية بأربعة أرقام ، من " + std::to_string(kFirstHijriYear) +
-                   " إلى " + std::to_string(kLastHijriYear);
+            // A year of the Gregorian years is offered the Gregorian reading.
+            if (hijri.year >= 1900 && hijri.year <= 2010) {
+                return "اكتب السنة الهجرية من " + std::to_string(kFirstHijriYear) + " إلى " +
+                       std::to_string(kLastHijriYear) + " ، أو أزل اختيار «" +
+                       std::string(kHijriChoiceCaption) + "» إن كانت سنة ميلادية";
+            }
+            return yearReason(hijri.year, "السنة الهجرية", kFirstHijriYear, kLastHijriYear);
         case HijriRule::MonthLength:
             // A Hijri month has 29 or 30 days: only the 30th of a month of 29 gets here.
             return "اكتب يوما من 1 إلى 29 ، ف" + std::string(hijriMonthName(hijri.month)) + " " +

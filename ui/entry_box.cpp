@@ -11,9 +11,11 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/number_text.h"
 #include "core/pasted_date.h"
 #include "ui/accessibility.h"
 #include "ui/context_menu.h"
@@ -44,60 +46,6 @@ QString frameStyleSheet() {
 // the reader sees, and a marked box that has the focus shows both, the focus in the gaps.
 // Dash and gap in widths of the pen.
 const QList<qreal> kFaultDashes{2.0, 1.0};
-
-// A validator that never refuses: it cleans the text instead. QLineEdit's own maximum
-// length would cut a paste before any cleaning, and in UTF-16 units, so the box enforces
-// its limit here, on every way in: typing, pasting, dropping and the input method.
-// A piece that holds a whole date, pasted or dropped, is not kept in the box: the box hands
-// it on, to go into the three boxes at once.
-class EntryCleaner : public QValidator {
-  public:
-    EntryCleaner(int limit, EntryBox* box) : QValidator(box), m_limit(limit), m_box(box) {}
-
-    State validate(QString& input, int& pos) const override {
-        if (handOnWholeDate(input)) {
-            input = m_before;
-            pos = std::min(pos, static_cast<int>(input.size()));
-            return Acceptable;
-        }
-        input = cleanedEntryText(m_before, input, pos, m_limit);
-        m_before = input;
-        return Acceptable;
-    }
-
-  private:
-    bool handOnWholeDate(const QString& input) const {
-        qsizetype start = 0;
-        while (start < input.size() && start < m_before.size() &&
-               input.at(start) == m_before.at(start)) {
-            ++start;
-        }
-        qsizetype tail = 0;
-        while (tail < input.size() - start && tail < m_before.size() - start &&
-               input.at(input.size() - 1 - tail) == m_before.at(m_before.size() - 1 - tail)) {
-            ++tail;
-        }
-        const QString piece = input.mid(start, input.size() - start - tail);
-        const auto date = readWholeDate(piece.toStdString());
-        if (!date) {
-            return false;
-        }
-        // Once the box has finished with this change.
-        QMetaObject::invokeMethod(
-            m_box,
-            [box = m_box, day = QString::fromStdString(date->day),
-             month = QString::fromStdString(date->month), year = QString::fromStdString(date->year),
-             calendar = date->calendar] {
-                Q_EMIT box->wholeDatePasted(day, month, year, calendar);
-            },
-            Qt::QueuedConnection);
-        return true;
-    }
-
-    int m_limit;
-    EntryBox* m_box;
-    mutable QString m_before;  // the text as last cleaned: what a change starts from
-};
 
 struct CodePoint {
     char32_t value;
@@ -157,38 +105,151 @@ void trimEnd(std::vector<CodePoint>& points) {
     }
 }
 
-// The text with its piece between `before`'s common start and end cleaned: what was pasted,
-// dropped or typed loses its unseen characters and its blanks at both ends before it joins
-// the text around it. `cursor` follows.
-QString withCleanedPiece(const QString& before, const QString& text, int& cursor) {
-    const auto size = static_cast<int>(text.size());
-    int start = 0;
-    while (start < cursor && start < before.size() && before.at(start) == text.at(start)) {
-        ++start;
-    }
-    int tail = 0;  // units kept at the end, after the cursor
-    while (tail < size - cursor && tail < before.size() - start &&
-           before.at(before.size() - 1 - tail) == text.at(size - 1 - tail)) {
-        ++tail;
-    }
-    const QString piece = text.mid(start, size - start - tail);
+// Whether the engine reads the character as a digit: Western, Arabic-Indic, Persian or
+// full-width.
+bool isReadAsDigit(char32_t c) {
+    const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
+    return digitAt(utf8, 0).has_value();
+}
+
+// Characters typed between the numbers of a date, blanks included: in the day or month box
+// they move on to the next box.
+bool isDateSeparator(char32_t c) {
+    return isBlank(c) || c == U'/' || c == U'-' || c == U'.' || c == U'\\' || c == U'\u060C' ||
+           c == U'\u060D' || c == U'\u066B';
+}
+
+// Whether a piece put into a box is a number the box may hold once cleaned: digits, with
+// blanks between them, and nothing else that anyone can see.
+bool holdsOnlyDigits(const QString& piece) {
     std::vector<CodePoint> points = codePointsOf(piece);
+    dropUnseen(points);
+    trimStart(points, [](char32_t c) { return isBlank(c) || c == U'+'; });
+    return std::all_of(points.begin(), points.end(), [](const CodePoint& p) {
+        return isReadAsDigit(p.value) || isBlank(p.value);
+    });
+}
+
+// The piece a change put into the box, and the text around it.
+struct Change {
+    qsizetype start;  // where the piece starts, in the new text and in the old
+    qsizetype tail;   // units of the old text kept after it
+    QString piece;
+};
+
+// The text with the piece of the change cleaned: what was pasted, dropped or typed loses its
+// unseen characters and its blanks at both ends before it joins the text around it. `cursor`
+// follows.
+QString withCleanedPiece(const QString& text, const Change& change, int& cursor) {
+    std::vector<CodePoint> points = codePointsOf(change.piece);
     dropUnseen(points);
     trimStart(points, isBlank);
     trimEnd(points);
     QString cleaned;
     for (const CodePoint& p : points) {
-        cleaned.append(piece.mid(p.start, p.units));
+        cleaned.append(change.piece.mid(p.start, p.units));
     }
-    if (cursor >= size - tail) {
-        cursor -= static_cast<int>(piece.size() - cleaned.size());
-    } else if (cursor > start) {
-        cursor = start + static_cast<int>(cleaned.size());
+    const auto pieceEnd = static_cast<int>(change.start + change.piece.size());
+    if (cursor >= pieceEnd) {
+        cursor -= static_cast<int>(change.piece.size() - cleaned.size());
+    } else if (cursor > change.start) {
+        cursor = static_cast<int>(change.start + cleaned.size());
     }
-    return text.left(start) + cleaned + text.right(tail);
+    return text.left(change.start) + cleaned + text.right(change.tail);
 }
 
 }  // namespace
+
+// A validator that never refuses: it cleans the text instead. QLineEdit's own maximum
+// length would cut a paste before any cleaning, and in UTF-16 units, so the box enforces
+// its limit here, on every way in: typing, pasting, dropping and the input method.
+// What a paste or a drop puts in is judged as one piece, whatever it shares with the text it
+// replaces: a piece that holds a whole date is not kept in the box but handed on, to go into
+// the three boxes at once; one that holds anything but digits and blanks is not kept at all.
+class EntryCleaner : public QValidator {
+  public:
+    EntryCleaner(int limit, EntryBox* box) : QValidator(box), m_limit(limit), m_box(box) {}
+
+    // Where the next change will put its piece: over the selection, or at the caret.
+    void setInsertion(qsizetype start, qsizetype end) {
+        m_insertStart = start;
+        m_insertEnd = end;
+    }
+
+    State validate(QString& input, int& pos) const override {
+        if (input == m_before) {
+            return Acceptable;
+        }
+        const Change change = changeOf(input, pos);
+        if (!change.piece.isEmpty() && (handOnWholeDate(change.piece) || refuse(change.piece))) {
+            input = m_before;
+            pos = static_cast<int>(std::min(m_insertStart, m_before.size()));
+            return Acceptable;
+        }
+        input = cleanedEntryText(withCleanedPiece(input, change, pos), pos, m_limit);
+        m_before = input;
+        return Acceptable;
+    }
+
+  private:
+    // The new text is the old with [m_insertStart, m_insertEnd) replaced, as every paste, drop
+    // and typed key makes it; anything else (a deletion, a new text set as a whole) is found
+    // by what the two texts share.
+    Change changeOf(const QString& input, int pos) const {
+        const qsizetype kept = m_before.size() - m_insertEnd;
+        const qsizetype pieceSize = input.size() - m_insertStart - kept;
+        if (m_insertEnd <= m_before.size() && pieceSize >= 0 &&
+            pos == m_insertStart + pieceSize &&
+            QStringView(input).left(m_insertStart) == QStringView(m_before).left(m_insertStart) &&
+            QStringView(input).right(kept) == QStringView(m_before).right(kept)) {
+            return {m_insertStart, kept, input.mid(m_insertStart, pieceSize)};
+        }
+        qsizetype start = 0;
+        while (start < input.size() && start < m_before.size() &&
+               input.at(start) == m_before.at(start)) {
+            ++start;
+        }
+        qsizetype tail = 0;
+        while (tail < input.size() - start && tail < m_before.size() - start &&
+               input.at(input.size() - 1 - tail) == m_before.at(m_before.size() - 1 - tail)) {
+            ++tail;
+        }
+        return {start, tail, input.mid(start, input.size() - start - tail)};
+    }
+
+    bool handOnWholeDate(const QString& piece) const {
+        const auto date = readWholeDate(piece.toStdString());
+        if (!date) {
+            return false;
+        }
+        // Once the box has finished with this change.
+        QMetaObject::invokeMethod(
+            m_box,
+            [box = m_box, day = QString::fromStdString(date->day),
+             month = QString::fromStdString(date->month), year = QString::fromStdString(date->year),
+             calendar = date->calendar] {
+                Q_EMIT box->wholeDatePasted(day, month, year, calendar);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+    // A piece that is no date is kept only when it is digits: letters never stay in a date box.
+    bool refuse(const QString& piece) const {
+        if (holdsOnlyDigits(piece)) {
+            return false;
+        }
+        QMetaObject::invokeMethod(
+            m_box, [box = m_box] { Q_EMIT box->pieceRefused(); }, Qt::QueuedConnection);
+        return true;
+    }
+
+    int m_limit;
+    EntryBox* m_box;
+    qsizetype m_insertStart = 0;
+    qsizetype m_insertEnd = 0;
+    mutable QString m_before;  // the text as last cleaned: what a change starts from
+};
 
 QString cleanedEntryText(const QString& text, int& cursor, int limit) {
     std::vector<CodePoint> points = codePointsOf(text);
@@ -220,18 +281,39 @@ QString cleanedEntryText(const QString& text, int& cursor, int limit) {
     return cleaned;
 }
 
-QString cleanedEntryText(const QString& before, const QString& text, int& cursor, int limit) {
-    const QString joined = withCleanedPiece(before, text, cursor);
-    return cleanedEntryText(joined, cursor, limit);
-}
-
 EntryBox::EntryBox(int limit, double nominalPoints, QWidget* parent)
     : FittingText(parent), m_limit(limit) {
+    m_cleaner = new EntryCleaner(limit, this);
     setNominalPointSize(nominalPoints);
-    setValidator(new EntryCleaner(limit, this));
+    setValidator(m_cleaner);
     setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     setStyleSheet(frameStyleSheet());
     connect(this, &QLineEdit::textChanged, this, &EntryBox::drawDigitsAlike);
+    // QLineEdit says its text changed when a change was cleaned away to the text it had.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != m_shownText) {
+            m_shownText = text;
+            Q_EMIT contentChanged();
+        }
+    });
+    connect(this, &QLineEdit::selectionChanged, this, &EntryBox::noteInsertion);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &EntryBox::noteInsertion);
+}
+
+void EntryBox::noteInsertion() {
+    if (m_cleaner == nullptr) {
+        return;  // an event while the box is made
+    }
+    if (hasSelectedText()) {
+        m_cleaner->setInsertion(selectionStart(), selectionEnd());
+    } else {
+        m_cleaner->setInsertion(cursorPosition(), cursorPosition());
+    }
+}
+
+bool EntryBox::event(QEvent* event) {
+    noteInsertion();  // whatever comes, it starts from the box as it is
+    return FittingText::event(event);
 }
 
 void EntryBox::fitted() {
@@ -392,19 +474,47 @@ void EntryBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
-    // A character typed into a full box, with nothing selected to replace, has nowhere to go:
-    // it is refused aloud, not dropped in silence.
     const QString typed = event->text();
-    const bool full = codePointsOf(text()).size() >= static_cast<std::size_t>(m_limit);
-    const bool refusable = full && !hasSelectedText() && !typed.isEmpty() &&
-                           typed.at(0).isPrint() &&
-                           (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
-    const QString before = text();
-    FittingText::keyPressEvent(event);
-    if (refusable && text() == before) {
+    const bool typing = !typed.isEmpty() && typed.at(0).isPrint() &&
+                        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (!typing) {
+        FittingText::keyPressEvent(event);
+        return;
+    }
+    const std::vector<CodePoint> points = codePointsOf(typed);
+    const bool digit = std::all_of(points.begin(), points.end(),
+                                   [](const CodePoint& p) { return isReadAsDigit(p.value); });
+    const bool separator = points.size() == 1 && isDateSeparator(points.front().value);
+    event->accept();
+    if (separator && m_nextBox != nullptr && !text().isEmpty()) {
+        // «15/» or «15 » typed in one go: the day is done, the month comes next.
+        moveOn();
+    } else if (separator && isBlank(points.front().value)) {
+        FittingText::keyPressEvent(event);  // cleaned away, as a blank pasted
+    } else if (!digit) {
+        // Letters never stay in a date box: refused aloud, not taken in silence.
+        QApplication::beep();
+        Q_EMIT notADigit();
+    } else if (codePointsOf(text()).size() < static_cast<std::size_t>(m_limit) ||
+               hasSelectedText()) {
+        FittingText::keyPressEvent(event);
+    } else if (m_nextBox != nullptr && m_nextBox->text().isEmpty() &&
+               cursorPosition() == text().size()) {
+        // A date typed in one go («15061990») goes on into the next box while it is empty.
+        moveOn();
+        QKeyEvent again(event->type(), event->key(), event->modifiers(), typed,
+                        event->isAutoRepeat());
+        QCoreApplication::sendEvent(m_nextBox, &again);
+    } else {
+        // A full box has nowhere to put the character: refused aloud, not dropped in silence.
         QApplication::beep();
         Q_EMIT keyRefused();
     }
+}
+
+void EntryBox::moveOn() {
+    m_nextBox->setFocus(Qt::OtherFocusReason);
+    m_nextBox->selectAll();  // what is typed next replaces it, as after Tab
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {

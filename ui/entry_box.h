@@ -19,9 +19,8 @@ namespace qelvaran::ui {
 // just inserted before the cursor gives way first, as a box with a maximum length refuses
 // the keys that would overfill it.
 QString cleanedEntryText(const QString& text, int& cursor, int limit);
-// The same for a change of the box's text from `before` to `text`: the piece put in is
-// cleaned, blanks at its ends included, before it joins the text around it.
-QString cleanedEntryText(const QString& before, const QString& text, int& cursor, int limit);
+
+class EntryCleaner;
 
 // An entry box of the date: selects its whole text when Tab or a click brings the focus,
 // keeps its selection visible without the focus, holds at most `limit` characters and refuses
@@ -43,6 +42,8 @@ class EntryBox : public FittingText<QLineEdit> {
     void setPlainDescriptions(const QString& toolTip, const QString& description);
     // Actions below the box's own in its context menu.
     void setContextActions(const QList<QAction*>& actions) { m_contextActions = actions; }
+    // The box a date typed in one go goes on into, and that a separator typed moves on to.
+    void setNextBox(EntryBox* next) { m_nextBox = next; }
     // Whether `limit` zeros, the widest text the box can hold, fit inside the frame of a
     // marked box, the thicker of the two.
     bool textFits() const override;
@@ -50,6 +51,14 @@ class EntryBox : public FittingText<QLineEdit> {
   Q_SIGNALS:
     // A character was typed into the full box with nothing selected, and the system beeped.
     void keyRefused();
+    // A character that is no digit was typed, and the system beeped.
+    void notADigit();
+    // A text was pasted or dropped that holds no date and not only digits: the box kept its
+    // text.
+    void pieceRefused();
+    // The box's text is another than before; QLineEdit's textChanged also comes when a change
+    // was cleaned away.
+    void contentChanged();
     // A whole date was pasted or dropped into the box, which kept its text: the three box
     // texts it gives, and the calendar it names, if it names one.
     void wholeDatePasted(const QString& day, const QString& month, const QString& year,
@@ -61,6 +70,7 @@ class EntryBox : public FittingText<QLineEdit> {
     }
     void fitted() override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -73,8 +83,15 @@ class EntryBox : public FittingText<QLineEdit> {
     // a text of them is drawn larger, so that they stand as tall, as far as the box's width
     // allows.
     void drawDigitsAlike();
+    // Tells the cleaner where the next change will put its piece.
+    void noteInsertion();
+    // The focus goes to the next box, whose text is selected.
+    void moveOn();
 
     int m_limit;
+    EntryCleaner* m_cleaner = nullptr;
+    EntryBox* m_nextBox = nullptr;
+    QString m_shownText;
     double m_fittedPoints = 0;  // the size at which the widest Western text fits
     bool m_faultMarked = false;
     bool m_selectOnRelease = false;  // the focus came with a click not yet released

@@ -96,6 +96,8 @@ void Form1::buildControls() {
     Command2 = makeButton(Control::Command2, &Form1::Command2_Click);
     Command3 = makeButton(Control::Command3, &Form1::Command3_Click);
     buildRefusalReason();
+    Text1->setNextBox(Text2);
+    Text2->setNextBox(Text3);
 
     // Each caption names its box: assistive technology reads it as the box's label.
     for (const EntryField& field : kEntryFields) {
@@ -131,19 +133,28 @@ EntryBox* Form1::makeEntryBox(Control which) {
     box->setAccessibleName(QString::fromUtf8(layoutOf(field.caption).text));
     // Enter runs the reading, as the traits button does.
     connect(box, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
-    connect(box, &EntryBox::keyRefused, this,
-            [this] { confirm(QString::fromUtf8(kFullBoxMessage)); });
+    // Each note stands beside the box that refused, even when a menu has the focus.
+    connect(box, &EntryBox::keyRefused, this, [this, box, which] {
+        confirm(QString::fromUtf8(which == Control::Text3 ? kFullBoxMessage
+                                                           : kFullBoxMoveOnMessage),
+                box);
+    });
+    connect(box, &EntryBox::notADigit, this,
+            [this, box] { confirm(QString::fromUtf8(kDigitsOnlyMessage), box); });
+    connect(box, &EntryBox::pieceRefused, this,
+            [this, box] { confirm(QString::fromUtf8(kNoDateMessage), box); });
     connect(box, &EntryBox::wholeDatePasted, this, &Form1::fillWholeDate);
     // For Ctrl+Z after a whole paste, and Ctrl+C after a selection elsewhere.
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this, [this] {
+    connect(box, &EntryBox::contentChanged, this, [this] {
         if (!m_fillingEntries) {
             m_beforeWholeDate.reset();  // another change: Ctrl+Z is the box's own again
         }
     });
     // The labels never show a reading beside a date that no longer matches it, whoever
-    // changed the text: the user, the accessibility interface or the program.
-    connect(box, &QLineEdit::textChanged, this, &Form1::clearResults);
+    // changed the text: the user, the accessibility interface or the program. A key refused
+    // changes nothing, and keeps the reading.
+    connect(box, &EntryBox::contentChanged, this, &Form1::clearResults);
     return box;
 }
 
@@ -206,6 +217,7 @@ void Form1::buildRefusalReason() {
     m_refusalReason->setFont(boldFont(kSlotFont));
     setTextColour(*m_refusalReason, QPalette::WindowText, kSlotText);
     m_refusalReason->setContent(QString(), kSlotFont.points);
+    m_refusalReason->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 FittingButton* Form1::makeButton(Control which, void (Form1::*handler)()) {
@@ -378,9 +390,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             Qt::QueuedConnection);
     }
     if (watched == m_hijriChoice && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             Command1_Click();
+            return true;
+        }
+        // A digit typed right after the choice was ticked is the date's, as on a paragraph.
+        if (ParagraphLabel::isDigitKey(*key)) {
+            typeIntoTheDay(*key);
             return true;
         }
     }
@@ -413,10 +430,26 @@ void Form1::setAssistiveTechnologyCheck(std::function<bool()> check) {
     m_assistiveTechnologyActive = std::move(check);
 }
 
-void Form1::confirm(const QString& text) {
+void Form1::confirm(const QString& text, QWidget* beside) {
     m_announcer->announce(text);
-    if (QWidget* focus = QApplication::focusWidget()) {
-        QToolTip::showText(focus->mapToGlobal(focus->rect().center()), text, focus);
+    if (beside == nullptr) {
+        beside = QApplication::focusWidget();
+    }
+    if (beside != nullptr) {
+        QToolTip::showText(beside->mapToGlobal(beside->rect().center()), text, beside);
+        // Qt keeps a tip on the screen only: beside the day box, the right-most, it would
+        // run out of the window.
+        const QRect window = frameGeometry();
+        for (QWidget* tip : QApplication::topLevelWidgets()) {
+            if (tip->inherits("QTipLabel") && tip->isVisible()) {
+                tip->ensurePolished();
+                tip->adjustSize();  // its size once laid out, before it is shown
+                QRect placed = tip->frameGeometry();
+                placed.moveRight(std::min(placed.right(), window.right()));
+                placed.moveLeft(std::max(placed.left(), window.left()));
+                tip->move(placed.topLeft());
+            }
+        }
     }
 }
 
@@ -501,6 +534,7 @@ void Form1::clearResults() {
         }
         m_refusalReason->setContent(QString(), kSlotFont.points);
         m_refusalReason->setAccessibleName(QString());
+        m_refusalReason->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     const ResultLabels::Batch batch(m_results);
     for (const ResultLabel& result : kResultLabels) {
@@ -535,8 +569,18 @@ void Form1::Command1_Click() {
 void Form1::readAsGregorian() {
     performReading(Text1->text().toStdString(), Text2->text().toStdString(),
                    Text3->text().toStdString(), m_slots, m_reading);
-    m_refusal = {fieldAtFault(refusedRule()),
-                 QString::fromStdString(refusalReason(refusedRule(), m_reading.birthDate))};
+    const BirthDate& typed = m_reading.birthDate;
+    const ValidityRule rule = refusedRule();
+    m_refusal = {fieldAtFault(rule), QString::fromStdString(refusalReason(rule, typed)), {}};
+    if (rule == ValidityRule::None) {
+        return;
+    }
+    for (const ValidityRule range : brokenRanges(typed.day, typed.month, typed.year)) {
+        if (fieldAtFault(range) != m_refusal.field) {
+            m_refusal.others.push_back(
+                {fieldAtFault(range), QString::fromStdString(refusalReason(range, typed))});
+        }
+    }
 }
 
 void Form1::readAsHijri() {
@@ -549,7 +593,14 @@ void Form1::readAsHijri() {
     if (hijri.brokenRule != HijriRule::None) {
         m_reading = ReadingState{};
         m_refusal = {fieldAtFault(hijri.brokenRule),
-                     QString::fromStdString(refusalReason(hijri.brokenRule, typed))};
+                     QString::fromStdString(refusalReason(hijri.brokenRule, typed)),
+                     {}};
+        for (const HijriRule range : brokenHijriRanges(day, month, year)) {
+            if (fieldAtFault(range) != m_refusal.field) {
+                m_refusal.others.push_back(
+                    {fieldAtFault(range), QString::fromStdString(refusalReason(range, typed))});
+            }
+        }
         return;
     }
     // The Gregorian day, read as if it had been typed.
@@ -570,8 +621,17 @@ void Form1::tellTheReading() {
             m_reading.errorDisplayed
                 ? QString::fromUtf8(spokenSlotText(m_slots.Label7.text())) + QStringLiteral(" ، ")
                 : QString();
-        m_announcer->announce(errorDisplay + box->accessibleName() + QStringLiteral(" ، ") +
-                              box->accessibleDescription());
+        QString said = errorDisplay + box->accessibleName() + QStringLiteral(" ، ") +
+                       box->accessibleDescription();
+        // Every other box at fault, in the order of the boxes.
+        for (const EntryField& entry : kEntryFields) {
+            const auto* const other = control<EntryBox>(entry.box);
+            if (other != box && other->isFaultMarked()) {
+                said += QStringLiteral(" ، ") + other->accessibleName() + QStringLiteral(" ، ") +
+                        other->accessibleDescription();
+            }
+        }
+        m_announcer->announce(said);
         return;
     }
     // Which Gregorian day a Hijri date was read as, before its paragraphs.
@@ -601,13 +661,20 @@ void Form1::showRefusal() {
     const DateField field = m_refusal.field;
     const QString& reason = m_refusal.reason;
     for (const EntryField& entry : kEntryFields) {
-        control<EntryBox>(entry.box)->setFaultMarked(entry.field == field, reason);
+        const auto other = std::ranges::find(m_refusal.others, entry.field, &Fault::field);
+        EntryBox* box = control<EntryBox>(entry.box);
         if (entry.field == field) {
+            box->setFaultMarked(true, reason);
             m_refusalReason->setAlignment(entry.reasonSide | Qt::AlignAbsolute | Qt::AlignTop);
+        } else {
+            box->setFaultMarked(other != m_refusal.others.end(),
+                                other != m_refusal.others.end() ? other->reason : QString());
         }
     }
     m_refusalReason->setContent(reason, kSlotFont.points);
     m_refusalReason->setAccessibleName(forTheEar(reason));
+    // Empty, it would lie over the lines of the sign's paragraph and take their clicks.
+    m_refusalReason->setAttribute(Qt::WA_TransparentForMouseEvents, reason.isEmpty());
 }
 
 void Form1::typeIntoTheDay(const QKeyEvent& event) {
@@ -631,6 +698,8 @@ void Form1::Command2_Click() {
     for (EntryBox* box : {Text1, Text2, Text3}) {
         box->setText(QString());
     }
+    // A fresh start is a Gregorian one, as the window starts.
+    m_hijriChoice->setChecked(false);
     m_slots.Label5.assign("");
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/hijri.h"
 #include "core/output_slot.h"
@@ -121,8 +122,8 @@ class Form1 : public QMainWindow {
     void typeIntoTheDay(const QKeyEvent& event);
     void showMessage(std::string_view text);
     void present(const QString& text);
-    // Says the text to the ear and shows it beside the focus.
-    void confirm(const QString& text);
+    // Says the text to the ear and shows it beside the widget, the focus by default.
+    void confirm(const QString& text, QWidget* beside = nullptr);
 
     // First, so that they hold their values before any event reaches the window: making the
     // client area already sends one.
@@ -138,10 +139,16 @@ class Form1 : public QMainWindow {
     QPointer<QWidget> m_lastSelection;
     QPointer<QWidget> m_focusBeforeMenu;       // where F10 found the focus
     std::optional<Entries> m_beforeWholeDate;  // the boxes before a whole paste
-    // Why the last reading refused the date: the box at fault and what to type.
+    // Why the last reading refused the date: the box at fault and what to type, under which
+    // the reason shows, and any other box whose number is out of its range, with its own.
+    struct Fault {
+        DateField field;
+        QString reason;
+    };
     struct Refusal {
         DateField field = DateField::None;
         QString reason;
+        std::vector<Fault> others;
     };
     Refusal m_refusal;
     std::optional<CalendarDate> m_hijriRead;  // the Hijri date the last reading read

@@ -203,8 +203,16 @@ inline constexpr std::string_view kMethodMessage =
 
 // What is said of an entry box marked as the cause of an invalid date, before the reason.
 inline constexpr std::string_view kFaultDescription = "قيمة غير صحيحة";
-// Shown and said beside a full box that refused a typed character.
+// Shown and said beside a full box that refused a typed character: the year box, and the
+// day or month box whose next box holds a text already.
 inline constexpr std::string_view kFullBoxMessage = "المربع ممتلئ ، ظلّل ما فيه أو امسح منه ثم اكتب";
+inline constexpr std::string_view kFullBoxMoveOnMessage =
+    "المربع ممتلئ ، انتقل إلى المربع التالى بمفتاح Tab ، أو ظلّل ما فيه ثم اكتب";
+// Shown and said beside a box that refused a typed character that is no digit.
+inline constexpr std::string_view kDigitsOnlyMessage = "اكتب أرقاما فقط";
+// Shown and said beside a box into which a text was pasted or dropped that holds no date and
+// not only digits: the box keeps what it had.
+inline constexpr std::string_view kNoDateMessage = "ليس فى هذا النص تاريخ ، اكتب التاريخ أرقاما";
 // Said when the copy or save shortcut is pressed while no reading is shown.
 inline constexpr std::string_view kNoReadingMessage =
     "لا صفات بعد ، اكتب تاريخ الميلاد ثم انقر على الصفات";

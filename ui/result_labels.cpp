@@ -33,11 +33,16 @@ void ParagraphLabel::paintEvent(QPaintEvent* event) {
     }
 }
 
+bool ParagraphLabel::isDigitKey(const QKeyEvent& event) {
+    const QString typed = event.text();
+    return typed.size() == 1 && typed.at(0).isDigit() &&
+           (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
 void ParagraphLabel::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
-    const bool digit = typed.size() == 1 && typed.at(0).isDigit();
-    const bool erasing = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
-    if ((digit || erasing) && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    const bool erasing = (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) &&
+                         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (isDigitKey(*event) || erasing) {
         Q_EMIT dateKeyPressed(*event);
         event->accept();
         return;

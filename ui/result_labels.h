@@ -25,6 +25,9 @@ class ParagraphLabel : public FittingLabel {
   public:
     explicit ParagraphLabel(QWidget* parent);
 
+    // A digit typed without Ctrl or Alt: the start of a date, wherever the focus is.
+    static bool isDigitKey(const QKeyEvent& event);
+
   Q_SIGNALS:
     // A key that edits a date, a digit, Backspace or Delete, pressed while the paragraph has
     // the focus: it belongs in the entry boxes, and the label does not take it.

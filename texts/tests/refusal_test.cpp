@@ -47,17 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "اكتب الشهر رقما من 1 إلى 12"},
         Refusal{"YearOfTwoDigits", "1", "1", "90", DateField::Year,
                 "اكتب السنة بأربعة أرقام ، من 1900 إلى 2010"},
-        Refusal{"Year1899", "1", "1", "1899", DateField::Year,
+        Refusal{"YearOfFiveDigits", "1", "1", "19900", DateField::Year,
                 "اكتب السنة بأربعة أرقام ، من 1900 إلى 2010"},
-        Refusal{"Year2011", "1", "1", "2011", DateField::Year,
-                "اكتب السنة بأربعة أرقام ، من 1900 إلى 2010"},
+        // A year of four digits was typed in full: only its range is wrong.
+        Refusal{"Year1899", "1", "1", "1899", DateField::Year, "اكتب السنة من 1900 إلى 2010"},
+        Refusal{"Year2011", "1", "1", "2011", DateField::Year, "اكتب السنة من 1900 إلى 2010"},
         // A year of the Hijri years is offered the Hijri reading.
         Refusal{"HijriYear", "21", "11", "1410", DateField::Year,
                 "اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجرى» إن كانت سنة هجرية"},
         Refusal{"FirstHijriYear", "1", "1", "1317", DateField::Year,
                 "اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجرى» إن كانت سنة هجرية"},
         Refusal{"YearAfterTheHijriYears", "1", "1", "1433", DateField::Year,
-                "اكتب السنة بأربعة أرقام ، من 1900 إلى 2010"},
+                "اكتب السنة من 1900 إلى 2010"},
         // February's length is the year's: a leap year allows the 29th, a common one not.
         Refusal{"ThirtiethOfFebruaryInALeapYear", "30", "2", "1992", DateField::Day,
                 "اكتب يوما من 1 إلى 29 ، فالشهر الثانى من سنة 1992 له 29 يوما"},
@@ -104,8 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
         HijriRefusal{"Valid", 21, 11, 1410, DateField::None, ""},
         HijriRefusal{"DayThirtyOne", 31, 11, 1410, DateField::Day, "اكتب اليوم رقما من 1 إلى 30"},
         HijriRefusal{"MonthThirteen", 1, 13, 1410, DateField::Month, "اكتب الشهر رقما من 1 إلى 12"},
+        // A year of the Gregorian years is offered the Gregorian reading.
         HijriRefusal{"GregorianYear", 15, 6, 1990, DateField::Year,
+                     "اكتب السنة الهجرية من 1317 إلى 1432 ، أو أزل اختيار «التاريخ هجرى» إن "
+                     "كانت سنة ميلادية"},
+        HijriRefusal{"FirstGregorianYear", 1, 1, 1900, DateField::Year,
+                     "اكتب السنة الهجرية من 1317 إلى 1432 ، أو أزل اختيار «التاريخ هجرى» إن "
+                     "كانت سنة ميلادية"},
+        HijriRefusal{"LastGregorianYear", 1, 1, 2010, DateField::Year,
+                     "اكتب السنة الهجرية من 1317 إلى 1432 ، أو أزل اختيار «التاريخ هجرى» إن "
+                     "كانت سنة ميلادية"},
+        HijriRefusal{"Year1316", 1, 1, 1316, DateField::Year,
+                     "اكتب السنة الهجرية من 1317 إلى 1432"},
+        HijriRefusal{"Year1433", 1, 1, 1433, DateField::Year,
+                     "اكتب السنة الهجرية من 1317 إلى 1432"},
+        HijriRefusal{"HijriYearOfTwoDigits", 1, 1, 10, DateField::Year,
                      "اكتب السنة الهجرية بأربعة أرقام ، من 1317 إلى 1432"},
+        HijriRefusal{"Year2011", 1, 1, 2011, DateField::Year,
+                     "اكتب السنة الهجرية من 1317 إلى 1432"},
         HijriRefusal{"ThirtiethOfDhuAlQada1410", 30, 11, 1410, DateField::Day,
                      "اكتب يوما من 1 إلى 29 ، فذو القعدة 1410 تسعة وعشرون يوما"},
         HijriRefusal{"ThirtiethOfRabiAlAkhir1400", 30, 4, 1400, DateField::Day,

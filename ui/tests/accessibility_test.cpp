@@ -365,14 +365,15 @@ void AccessibilityTest::refusalsAreAnnouncedAtOnce_data() {
     // clang-format off
     QTest::newRow("31 April")   << QStringList{"31", "4", "1990"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 30 ، فالشهر الرابع له 30 يوما" << "Text1" << false;
     QTest::newRow("29/2/1991")  << QStringList{"29", "2", "1991"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 28 ، فالشهر الثاني من سنة 1991 له 28 يوما" << "Text1" << false;
-    QTest::newRow("year 1899")  << QStringList{"1", "1", "1899"}  << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة بأربعة أرقام ، من 1900 إلى 2010" << "Text3" << false;
+    QTest::newRow("year 1899")  << QStringList{"1", "1", "1899"}  << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة من 1900 إلى 2010" << "Text3" << false;
     QTest::newRow("a Hijri year read as Gregorian") << QStringList{"21", "11", "1410"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجري» إن كانت سنة هجرية" << "Text3" << false;
     // The error display as it shows, then the month box's refusal.
     QTest::newRow("month 13")   << QStringList{"15", "13", "1990"} << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << false;
-    QTest::newRow("empty")      << QStringList{"", "", ""}        << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << false;
+    // Every other box at fault follows, in the order of the boxes.
+    QTest::newRow("empty")      << QStringList{"", "", ""}        << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12 ، يوم الميلاد ، قيمة غير صحيحة ، اكتب اليوم رقما من 1 إلى 31 ، سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة بأربعة أرقام ، من 1900 إلى 2010" << "Text2" << false;
     // Hijri dates are refused in Hijri terms, and a Hijri month 13 without the joke.
     QTest::newRow("30 Dhu al-Qa'da 1410") << QStringList{"30", "11", "1410"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 29 ، فذو القعدة 1410 تسعة وعشرون يوما" << "Text1" << true;
-    QTest::newRow("a Gregorian year read as Hijri") << QStringList{"15", "6", "1990"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة الهجرية بأربعة أرقام ، من 1317 إلى 1432" << "Text3" << true;
+    QTest::newRow("a Gregorian year read as Hijri") << QStringList{"15", "6", "1990"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة الهجرية من 1317 إلى 1432 ، أو أزل اختيار «التاريخ هجري» إن كانت سنة ميلادية" << "Text3" << true;
     QTest::newRow("before the first Hijri day") << QStringList{"1", "1", "1317"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب تاريخا من 29 شعبان 1317 إلى 25 محرم 1432" << "Text3" << true;
     QTest::newRow("Hijri month 13") << QStringList{"1", "13", "1410"} << "شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << true;
     // A Hijri date read is said as the Gregorian day it is.
@@ -395,7 +396,7 @@ void AccessibilityTest::refusalsAreAnnouncedAtOnce() {
     QCOMPARE(accessibleOf(announcer(window))->role(), QAccessible::Notification);
     if (!box.isEmpty()) {
         // As shown, before it is made ready for the ear.
-        QVERIFY(said.endsWith(qelvaran::ui::forTheEar(window.entry(qPrintable(box))->toolTip())));
+        QVERIFY(said.contains(qelvaran::ui::forTheEar(window.entry(qPrintable(box))->toolTip())));
     }
 }
 

@@ -3,11 +3,15 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QToolTip>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/layout.h"
 #include "window_support.h"
 
@@ -29,6 +33,12 @@ class EntryBoxTest : public QObject {
     void aClickThatBringsTheFocusSelectsTheText();
     void aKeyIntoAFullBoxIsRefusedAloud_data();
     void aKeyIntoAFullBoxIsRefusedAloud();
+    void aWholeDateOverASelectionIsOnePiece_data();
+    void aWholeDateOverASelectionIsOnePiece();
+    void aPieceThatIsNoDateLeavesTheBox_data();
+    void aPieceThatIsNoDateLeavesTheBox();
+    void aDateTypedInOneGoFillsTheBoxes_data();
+    void aDateTypedInOneGoFillsTheBoxes();
     void arabicIndicDigitsStandAsTallAsWesternOnes_data();
     void arabicIndicDigitsStandAsTallAsWesternOnes();
 };
@@ -205,44 +215,253 @@ void EntryBoxTest::aClickThatBringsTheFocusSelectsTheText() {
 void EntryBoxTest::aKeyIntoAFullBoxIsRefusedAloud_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("month");  // the next box's text
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("note");  // the note shown and said; empty: none
     QTest::addColumn<QString>("after");
+    const QString full = QString::fromUtf8(qelvaran::ui::kFullBoxMoveOnMessage);
+    const QString digitsOnly = QString::fromUtf8(qelvaran::ui::kDigitsOnlyMessage);
     // clang-format off
-    QTest::newRow("a digit into a full box")      << "15" << false << "2"  << true  << "15";
-    QTest::newRow("an Arabic digit")              << "15" << false << "٢"  << true  << "15";
-    QTest::newRow("a letter")                     << "15" << false << "x"  << true  << "15";
-    QTest::newRow("with the text selected")       << "15" << true  << "2"  << false << "2";
-    QTest::newRow("into a box with room")         << "1"  << false << "2"  << false << "12";
+    QTest::newRow("a digit into a full box")      << "15" << false << "6" << "2"  << full       << "15";
+    QTest::newRow("an Arabic digit")              << "15" << false << "6" << "٢"  << full       << "15";
+    QTest::newRow("a letter into a full box")     << "15" << false << ""  << "x"  << digitsOnly << "15";
+    QTest::newRow("a letter into a box with room")<< "1"  << false << ""  << "x"  << digitsOnly << "1";
+    QTest::newRow("an Arabic letter")             << ""   << false << ""  << "ب"  << digitsOnly << "";
+    QTest::newRow("a sign")                       << ""   << false << ""  << "-"  << digitsOnly << "";
+    QTest::newRow("with the text selected")       << "15" << true  << "6" << "2"  << ""         << "2";
+    QTest::newRow("into a box with room")         << "1"  << false << "6" << "2"  << ""         << "12";
     // clang-format on
 }
 
-// A character that cannot enter a full box is refused with the system's beep and a note
-// beside the box, which is said too; a key that has room, or text to replace, is no refusal.
+// A character that cannot enter a box is refused with the system's beep and a note beside
+// the box, which is said too: a digit into a full box, whose next box holds a text already,
+// and anything but a digit into any box. A key that has room, or text to replace, is no
+// refusal.
 void EntryBoxTest::aKeyIntoAFullBoxIsRefusedAloud() {
     QFETCH(QString, text);
     QFETCH(bool, selected);
+    QFETCH(QString, month);
     QFETCH(QString, typed);
-    QFETCH(bool, refused);
+    QFETCH(QString, note);
     QFETCH(QString, after);
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     qelvaran::ui::EntryBox* day = window.entry("Text1");
+    window.entry("Text2")->setText(month);
     day->setFocus(Qt::OtherFocusReason);
     day->setText(text);
     if (selected) {
         day->selectAll();
     }
-    QSignalSpy refusals(day, &qelvaran::ui::EntryBox::keyRefused);
+    QSignalSpy full(day, &qelvaran::ui::EntryBox::keyRefused);
+    QSignalSpy notADigit(day, &qelvaran::ui::EntryBox::notADigit);
     typeInto(day, typed);
     QCOMPARE(day->text(), after);
-    QCOMPARE(refusals.count(), refused ? 1 : 0);
-    const QString note = QString::fromUtf8(qelvaran::ui::kFullBoxMessage);
-    QCOMPARE(QToolTip::isVisible() && QToolTip::text() == note, refused);
+    QCOMPARE(window.entry("Text2")->text(), month);
+    QCOMPARE(QApplication::focusWidget(), day);
+    QCOMPARE(full.count() + notADigit.count(), note.isEmpty() ? 0 : 1);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), note);
     // Keys that type nothing are no refusal.
-    press(day, Qt::Key_Left);
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_Escape, Qt::Key_End}) {
+        press(day, key);
+    }
     press(day, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(refusals.count(), refused ? 1 : 0);
+    QCOMPARE(full.count() + notADigit.count(), note.isEmpty() ? 0 : 1);
+}
+
+namespace {
+
+// Puts the clipboard's text into the box as a user would by `way`.
+void pasteInto(qelvaran::ui::EntryBox* box, const QString& way, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    if (way == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == QLatin1String("menu")) {
+        QContextMenuEvent open(QContextMenuEvent::Mouse, box->rect().center(),
+                               box->mapToGlobal(box->rect().center()));
+        QCoreApplication::sendEvent(box, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        // The standard menu's items name their shortcuts after a tab.
+        const QString shortcut = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(
+                                                          QKeySequence::NativeText);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::ranges::find_if(
+            actions, [&shortcut](const QAction* a) { return a->text().endsWith(shortcut); });
+        QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+        // As a click on the item: the menu closes, then the item acts.
+        menu->close();
+        (*paste)->trigger();
+    } else if (way == QLatin1String("middle click")) {
+        // What Qt's middle click does where the platform has a selection to paste (X11); the
+        // offscreen platform has none.
+        box->deselect();
+        box->insert(text);
+    } else {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = box->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+    }
+}
+
+const QStringList kWaysIn{"Ctrl+V", "Shift+Insert", "menu", "middle click", "drop"};
+
+}  // namespace
+
+void EntryBoxTest::aWholeDateOverASelectionIsOnePiece_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("box");  // whose whole text is selected
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("hijri");
+    struct Case {
+        const char* name;
+        QStringList before;
+        const char* box;
+        const char* pasted;
+        QStringList after;
+        bool hijri;
+    };
+    // Each shares its first or last characters with the text it replaces.
+    // clang-format off
+    const Case cases[] = {
+        {"day 1, a date starting with 1",  {"1", "1", "2000"},   "Text1", "12/3/2001",            {"12", "3", "2001"},  false},
+        {"month 7, a date starting with 7",{"20", "7", "1992"},  "Text2", "7/7/1997",             {"7", "7", "1997"},   false},
+        {"day 2, a Hijri date",            {"2", "2", "1990"},   "Text1", "21 ذو القعدة 1410 هـ", {"21", "11", "1410"}, true},
+        {"year 1995, a date ending so",    {"5", "5", "1995"},   "Text3", "8/8/1995",             {"8", "8", "1995"},   false},
+        {"day 15, the same date",          {"15", "6", "1990"},  "Text1", "15/6/1990",            {"15", "6", "1990"},  false},
+    };
+    // clang-format on
+    for (const QString& way : kWaysIn) {
+        for (const Case& c : cases) {
+            QTest::addRow("%s, %s", qPrintable(way), c.name)
+                << way << c.before << c.box << c.pasted << c.after << c.hijri;
+        }
+    }
+}
+
+// A whole date pasted or dropped over a box's selected text fills the three boxes with that
+// date, whatever it shares with the text it replaces.
+void EntryBoxTest::aWholeDateOverASelectionIsOnePiece() {
+    QFETCH(QString, way);
+    QFETCH(QStringList, before);
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, after);
+    QFETCH(bool, hijri);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type(before[0], before[1], before[2]);
+    qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
+    window.button("Command1")->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(entry, Qt::LeftButton, {}, entry->rect().center());
+    QCOMPARE(entry->selectedText(), entry->text());  // the click selected it
+    pasteInto(entry, way, pasted);
+    const QStringList names{"Text1", "Text2", "Text3"};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QTRY_COMPARE(window.entry(qPrintable(names[i]))->text(), after[i]);
+    }
+    QCOMPARE(window.hijriChoice()->isChecked(), hijri);
+}
+
+void EntryBoxTest::aPieceThatIsNoDateLeavesTheBox_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* before;
+        const char* pasted;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"day and month only",    "Text1", "",     "15/6"},
+        {"half a Hijri month",    "Text1", "",     "21 ربيع 1410"},
+        {"letters among digits",  "Text3", "",     "19a0"},
+        {"a word",                "Text1", "1",    "DOB"},
+        {"an Arabic word",        "Text2", "6",    "تاريخ"},
+        {"a digit and a picture", "Text1", "",     "1\U0001F600"},
+        {"a picture between",     "Text1", "",     "\U0001F6001\U0001F600"},
+        {"a fraction",            "Text1", "",     "1.5"},
+        {"a time alone",          "Text3", "1990", "10:30"},
+    };
+    // clang-format on
+    for (const QString& way : kWaysIn) {
+        for (const Case& c : cases) {
+            QTest::addRow("%s, %s", qPrintable(way), c.name)
+                << way << c.box << QString::fromUtf8(c.before) << QString::fromUtf8(c.pasted);
+        }
+    }
+}
+
+// A text pasted or dropped that holds no date and not only digits leaves the box as it was,
+// and a note says so: letters never stay in a date box, nor does a piece of a date.
+void EntryBoxTest::aPieceThatIsNoDateLeavesTheBox() {
+    QFETCH(QString, way);
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
+    entry->setFocus(Qt::OtherFocusReason);
+    entry->setText(before);
+    QSignalSpy refused(entry, &qelvaran::ui::EntryBox::pieceRefused);
+    pasteInto(entry, way, pasted);
+    QTRY_COMPARE(refused.count(), 1);
+    QCOMPARE(entry->text(), before);
+    const QString note = QString::fromUtf8(qelvaran::ui::kNoDateMessage);
+    const auto* announcer = window.form->findChild<qelvaran::ui::Announcer*>();
+    QVERIFY(announcer != nullptr);
+    QCOMPARE(announcer->text(), qelvaran::ui::forTheEar(note));
+    if (way != QLatin1String("menu")) {  // the menu's closing takes any tip away
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), note);
+    }
+}
+
+void EntryBoxTest::aDateTypedInOneGoFillsTheBoxes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("refused");  // keys the full year box refused
+    // clang-format off
+    QTest::newRow("digits alone")       << "15061990"   << QStringList{"15", "06", "1990"} << 0;
+    QTest::newRow("Arabic digits")      << "١٥٠٦١٩٩٠"   << QStringList{"١٥", "٠٦", "١٩٩٠"} << 0;
+    QTest::newRow("slashes")            << "15/6/1990"  << QStringList{"15", "6", "1990"}  << 0;
+    QTest::newRow("blanks")             << "1 6 1990"   << QStringList{"1", "6", "1990"}   << 0;
+    QTest::newRow("full stops")         << "1.6.1990"   << QStringList{"1", "6", "1990"}   << 0;
+    QTest::newRow("a year too long")    << "150619901"  << QStringList{"15", "06", "1990"} << 1;
+    // clang-format on
+}
+
+// A date typed in one go, with or without separators, goes on from box to box; only a key
+// with nowhere left to go is refused.
+void EntryBoxTest::aDateTypedInOneGoFillsTheBoxes() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, refused);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QSignalSpy refusedInTheYear(window.entry("Text3"), &qelvaran::ui::EntryBox::keyRefused);
+    for (const QChar c : typed) {
+        typeInto(QApplication::focusWidget(), QString(c));
+    }
+    QCOMPARE(window.entry("Text1")->text(), boxes[0]);
+    QCOMPARE(window.entry("Text2")->text(), boxes[1]);
+    QCOMPARE(window.entry("Text3")->text(), boxes[2]);
+    QCOMPARE(refusedInTheYear.count(), refused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(window.label("Label4")->content(), paragraphOf("الجوزاء"));
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +20,7 @@
 
 #include "texts/catalogue.h"
 #include "texts/spoken_forms.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/entry_box.h"
 #include "ui/layout.h"
@@ -83,6 +85,13 @@ class WindowFlowTest : public QObject {
     void fittingAheadStaysOutOfTheAccessibilityTree();
     void everyAccessibleTextIsInItsSpokenForm();
     void theMarkGoesWithTheReading();
+    void aKeyOrPasteThatChangesNothingKeepsTheReading_data();
+    void aKeyOrPasteThatChangesNothingKeepsTheReading();
+    void theEmptyReasonLeavesTheParagraphToTheMouse();
+    void resetReturnsToTheGregorianCalendar();
+    void aDigitAfterTickingTheChoiceGoesToTheDay();
+    void theNoteStaysInsideTheWindow_data();
+    void theNoteStaysInsideTheWindow();
     void anyChangeOfABoxClearsTheReading_data();
     void anyChangeOfABoxClearsTheReading();
     void focusBackFromTheMenuBarKeepsTheReading();
@@ -370,8 +379,15 @@ void WindowFlowTest::aPastedWholeDateFillsTheThreeBoxes_data() {
     // Not a whole date: cleaned and held to the box, as ever.
     QTest::newRow("a day alone")               << "Text1" << " 15 "               << QStringList{"15", "", ""}      << false << QStringList{};
     QTest::newRow("a year into the day")       << "Text1" << "1990"               << QStringList{"19", "", ""}      << false << QStringList{};
-    QTest::newRow("day and month only")        << "Text1" << "15/6"               << QStringList{"15", "", ""}      << false << QStringList{};
-    QTest::newRow("half a Hijri month")        << "Text1" << "21 ربيع 1410"       << QStringList{"21", "", ""}      << false << QStringList{};
+    // Neither a date nor digits: the box keeps what it had, and a note says why.
+    QTest::newRow("day and month only")        << "Text1" << "15/6"               << QStringList{"", "", ""}        << false << QStringList{};
+    QTest::newRow("half a Hijri month")        << "Text1" << "21 ربيع 1410"       << QStringList{"", "", ""}        << false << QStringList{};
+    // A date with a time, or with other numbers and words around it, as phones and chat
+    // programs give it.
+    QTest::newRow("a date and a time")         << "Text1" << "15/6/1990 10:30"    << midJune                        << false << midJune;
+    QTest::newRow("a chat line")               << "Text1" << "[15/06/1990, 10:30:12] Ahmed: …" << QStringList{"15", "06", "1990"} << false << midJune;
+    QTest::newRow("an identity card")          << "Text1" << "DOB 15/06/1990 ID 2345678901"    << QStringList{"15", "06", "1990"} << false << midJune;
+    QTest::newRow("a word like a month")       << "Text1" << "تاريخ ميلاد الأب: 15/6/1990"      << midJune              << false << midJune;
     // clang-format on
 }
 
@@ -632,19 +648,27 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault_data() {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("year");
-    QTest::addColumn<QString>("marked");  // empty: none
+    QTest::addColumn<bool>("hijri");
+    QTest::addColumn<QStringList>("marked");
     QTest::addColumn<bool>("errorDisplay");
+    const QStringList every{"Text1", "Text2", "Text3"};
     // clang-format off
-    QTest::newRow("valid") << "15" << "6" << "1990" << "" << false;
-    QTest::newRow("day zero") << "0" << "6" << "1990" << "Text1" << false;
-    QTest::newRow("31 April") << "31" << "4" << "1990" << "Text1" << false;
-    QTest::newRow("30 February") << "30" << "2" << "1992" << "Text1" << false;
-    QTest::newRow("29 February 1900") << "29" << "2" << "1900" << "Text1" << false;
-    QTest::newRow("year 1899") << "1" << "1" << "1899" << "Text3" << false;
-    QTest::newRow("year of letters") << "1" << "1" << "abcd" << "Text3" << false;
-    QTest::newRow("month 13") << "15" << "13" << "1990" << "Text2" << true;
-    QTest::newRow("empty month") << "15" << "" << "1990" << "Text2" << true;
-    QTest::newRow("empty boxes") << "" << "" << "" << "Text2" << true;
+    QTest::newRow("valid") << "15" << "6" << "1990" << false << QStringList{} << false;
+    QTest::newRow("day zero") << "0" << "6" << "1990" << false << QStringList{"Text1"} << false;
+    QTest::newRow("31 April") << "31" << "4" << "1990" << false << QStringList{"Text1"} << false;
+    QTest::newRow("30 February") << "30" << "2" << "1992" << false << QStringList{"Text1"} << false;
+    QTest::newRow("29 February 1900") << "29" << "2" << "1900" << false << QStringList{"Text1"} << false;
+    QTest::newRow("year 1899") << "1" << "1" << "1899" << false << QStringList{"Text3"} << false;
+    QTest::newRow("year of letters") << "1" << "1" << "abcd" << false << QStringList{"Text3"} << false;
+    QTest::newRow("month 13") << "15" << "13" << "1990" << false << QStringList{"Text2"} << true;
+    QTest::newRow("empty month") << "15" << "" << "1990" << false << QStringList{"Text2"} << true;
+    // Every box out of its range is marked, each with its own reason.
+    QTest::newRow("empty boxes") << "" << "" << "" << false << every << true;
+    QTest::newRow("every box wrong") << "32" << "13" << "1800" << false << every << true;
+    QTest::newRow("day and year wrong") << "32" << "6" << "1800" << false << QStringList{"Text1", "Text3"} << false;
+    QTest::newRow("31 April of 1800") << "31" << "4" << "1800" << false << QStringList{"Text3"} << false;
+    QTest::newRow("Hijri, every box wrong") << "31" << "13" << "1990" << true << every << false;
+    QTest::newRow("Hijri, month and year wrong") << "1" << "13" << "1990" << true << QStringList{"Text2", "Text3"} << false;
     // clang-format on
 }
 
@@ -652,15 +676,21 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault() {
     QFETCH(QString, day);
     QFETCH(QString, month);
     QFETCH(QString, year);
-    QFETCH(QString, marked);
+    QFETCH(bool, hijri);
+    QFETCH(QStringList, marked);
     QFETCH(bool, errorDisplay);
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
+    window.hijriChoice()->setChecked(hijri);
     window.read(day, month, year);
+    QStringList reasons;
     for (const char* name : {"Text1", "Text2", "Text3"}) {
         const qelvaran::ui::EntryBox* box = window.entry(name);
         QVERIFY(box != nullptr);
-        QCOMPARE(box->isFaultMarked(), marked == QLatin1String(name));
+        QCOMPARE(box->isFaultMarked(), marked.contains(QLatin1String(name)));
+        if (box->isFaultMarked()) {
+            reasons << box->toolTip();
+        }
         // The mark is said and shown with its reason; without it, the box's own words.
         QCOMPARE(box->accessibleDescription().startsWith(QStringLiteral("قيمة غير صحيحة ، ")),
                  box->isFaultMarked());
@@ -674,6 +704,9 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault() {
                              .text),
                  box->isFaultMarked());
     }
+    // Each box marked says its own reason; the one under the boxes is one of them.
+    QCOMPARE(QSet<QString>(reasons.begin(), reasons.end()).size(), reasons.size());
+    QCOMPARE(reasons.contains(window.label("refusalReason")->content()), !marked.isEmpty());
     QCOMPARE(window.label("Label7")->content() == kErrorText, errorDisplay);
     if (!marked.isEmpty()) {
         // The slots stay as the failure path leaves them: cleared by the button's focus.
@@ -1072,7 +1105,7 @@ void WindowFlowTest::editingABoxClearsTheReading() {
     typeInto(year, "0");
     QTest::keyClick(year, Qt::Key_Return);
     QCOMPARE(window.label("Label7")->content(), QStringLiteral("إحنا هنستهبل"));
-    typeInto(window.entry("Text1"), "x");
+    QTest::keyClick(window.entry("Text1"), Qt::Key_Backspace);
     expectCleared(window);
 }
 
@@ -1177,10 +1210,7 @@ void WindowFlowTest::pastedTextIsCleanedBeforeTheLimit_data() {
     QTest::newRow("byte order mark")       << "Text2" << "\uFEFF6"                << "6";
     QTest::newRow("right-to-left override")<< "Text3" << "\u202E1990\u202C"       << "1990";
     QTest::newRow("blank between digits")  << "Text3" << "19 9"                   << "19 9";
-    QTest::newRow("letters stay")          << "Text3" << "19a0"                   << "19a0";
     QTest::newRow("limit after cleaning")  << "Text3" << "  +1990  \n"            << "1990";
-    QTest::newRow("limit in code points")  << "Text1" << "1\U0001F600"            << "1\U0001F600";
-    QTest::newRow("no half a character")   << "Text1" << "\U0001F6001\U0001F600"  << "\U0001F6001";
     QTest::newRow("blank left at the cut") << "Text1" << "1 5"                    << "1";
     // clang-format on
 }
@@ -1262,6 +1292,141 @@ void WindowFlowTest::noSessionBusMeansNoneIsStarted() {
     } else {
         qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
     }
+}
+
+void WindowFlowTest::aKeyOrPasteThatChangesNothingKeepsTheReading_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");   // typed at the end of the box
+    QTest::addColumn<QString>("pasted");  // or pasted there
+    // clang-format off
+    QTest::newRow("a digit into the full year") << "Text3" << "5" << "";
+    QTest::newRow("a letter")                   << "Text1" << "a" << "";
+    QTest::newRow("a slash into the year")      << "Text3" << "/" << "";
+    QTest::newRow("a digit pasted, cut away")   << "Text3" << ""  << "5";
+    QTest::newRow("a word pasted")              << "Text2" << ""  << "abc";
+    QTest::newRow("a blank pasted")             << "Text1" << ""  << " ";
+    // clang-format on
+}
+
+// A key or a paste that leaves the boxes as they were keeps the reading they show.
+void WindowFlowTest::aKeyOrPasteThatChangesNothingKeepsTheReading() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type("15", "6", "1990");
+    QTest::keyClick(window.entry("Text3"), Qt::Key_Return);
+    expectParagraphs(window, kMidJune1990);
+    qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
+    entry->setFocus(Qt::OtherFocusReason);
+    entry->end(false);
+    const QString before = entry->text();
+    if (!typed.isEmpty()) {
+        typeInto(entry, typed);
+    } else {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTest::qWait(20);  // a note, if any, comes once the box has finished
+    QCOMPARE(entry->text(), before);
+    expectParagraphs(window, kMidJune1990);
+}
+
+// Where the reason of a refusal stands, empty, the lines of the sign's paragraph take the mouse:
+// a drag there selects them, and a right click opens the paragraph's menu.
+void WindowFlowTest::theEmptyReasonLeavesTheParagraphToTheMouse() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    QWidget* area = window.form->centralWidget();
+    const QRect reasonBox = window.label("refusalReason")->geometry();
+    QWidget* sign = window.label("Label4");
+    QVERIFY(sign->geometry().intersects(reasonBox));
+    for (const QPoint at : {reasonBox.center(), reasonBox.topLeft() + QPoint(20, 5),
+                            reasonBox.bottomRight() - QPoint(20, 5)}) {
+        QCOMPARE(area->childAt(at), sign);
+    }
+    // A refusal's reason, shown, is its own text.
+    window.read("31", "4", "1990");
+    QCOMPARE(area->childAt(reasonBox.center()), window.label("refusalReason"));
+    window.read("15", "6", "1990");
+    QCOMPARE(area->childAt(reasonBox.center()), sign);
+}
+
+// «إعادة» starts afresh, as the window starts: the Gregorian calendar, so that a Gregorian
+// date typed next is read as one.
+void WindowFlowTest::resetReturnsToTheGregorianCalendar() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QTest::mouseClick(window.hijriChoice(), Qt::LeftButton);
+    QVERIFY(window.hijriChoice()->isChecked());
+    window.read("21", "11", "1410");
+    QTest::mouseClick(window.button("Command2"), Qt::LeftButton);
+    QVERIFY(!window.hijriChoice()->isChecked());
+    QCOMPARE(window.entry("Text1")->accessibleDescription(),
+             qelvaran::ui::forTheEar(QString::fromUtf8(qelvaran::ui::kEntryFields[0].form)));
+    window.read("15", "6", "1990");
+    expectParagraphs(window, kMidJune1990);
+}
+
+// A digit typed right after the choice was ticked with the mouse is the date's: it goes to the
+// day box, as from a paragraph, and the choice stays.
+void WindowFlowTest::aDigitAfterTickingTheChoiceGoesToTheDay() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QTest::mouseClick(window.hijriChoice(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), window.hijriChoice());
+    typeInto(window.hijriChoice(), QStringLiteral("2"));
+    typeInto(QApplication::focusWidget(), QStringLiteral("1"));
+    QCOMPARE(window.entry("Text1")->text(), QStringLiteral("21"));
+    QCOMPARE(QApplication::focusWidget(), window.entry("Text1"));
+    QVERIFY(window.hijriChoice()->isChecked());
+    // Space still ticks and unticks it.
+    window.hijriChoice()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(window.hijriChoice(), Qt::Key_Space);
+    QVERIFY(!window.hijriChoice()->isChecked());
+}
+
+void WindowFlowTest::theNoteStaysInsideTheWindow_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        QTest::addRow("%s full", box) << box << "9";
+        QTest::addRow("%s, a letter", box) << box << "x";
+    }
+}
+
+// The note beside a box that refused a key stands inside the window, the day box's too, at
+// the window's right edge.
+void WindowFlowTest::theNoteStaysInsideTheWindow() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type("15", "12", "1990");
+    qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
+    entry->setFocus(Qt::OtherFocusReason);
+    entry->end(false);
+    typeInto(entry, typed);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            tip = widget;
+        }
+    }
+    QVERIFY(tip != nullptr);
+    const QRect frame = window.form->frameGeometry();
+    QVERIFY2(frame.contains(tip->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                            .arg(tip->x())
+                            .arg(tip->y())
+                            .arg(tip->width())
+                            .arg(tip->height())
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
 }
 
 QTEST_MAIN(WindowFlowTest)
