@@ -198,8 +198,7 @@ class EntryCleaner : public QValidator {
     Change changeOf(const QString& input, int pos) const {
         const qsizetype kept = m_before.size() - m_insertEnd;
         const qsizetype pieceSize = input.size() - m_insertStart - kept;
-        if (m_insertEnd <= m_before.size() && pieceSize >= 0 &&
-            pos == m_insertStart + pieceSize &&
+        if (m_insertEnd <= m_before.size() && pieceSize >= 0 && pos == m_insertStart + pieceSize &&
             QStringView(input).left(m_insertStart) == QStringView(m_before).left(m_insertStart) &&
             QStringView(input).right(kept) == QStringView(m_before).right(kept)) {
             return {m_insertStart, kept, input.mid(m_insertStart, pieceSize)};
@@ -283,6 +282,9 @@ QString cleanedEntryText(const QString& text, int& cursor, int limit) {
 
 EntryBox::EntryBox(int limit, double nominalPoints, QWidget* parent)
     : FittingText(parent), m_limit(limit) {
+    // Made here, not in the initializer list: making it sends the box an event, which must find
+    // no cleaner yet.
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer)
     m_cleaner = new EntryCleaner(limit, this);
     setNominalPointSize(nominalPoints);
     setValidator(m_cleaner);
@@ -489,14 +491,17 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
     if (separator && m_nextBox != nullptr && !text().isEmpty()) {
         // «15/» or «15 » typed in one go: the day is done, the month comes next.
         moveOn();
-    } else if (separator && isBlank(points.front().value)) {
-        FittingText::keyPressEvent(event);  // cleaned away, as a blank pasted
-    } else if (!digit) {
+        return;
+    }
+    const bool blank = separator && isBlank(points.front().value);  // cleaned away, as pasted
+    if (!digit && !blank) {
         // Letters never stay in a date box: refused aloud, not taken in silence.
         QApplication::beep();
         Q_EMIT notADigit();
-    } else if (codePointsOf(text()).size() < static_cast<std::size_t>(m_limit) ||
-               hasSelectedText()) {
+        return;
+    }
+    const bool hasRoom = codePointsOf(text()).size() < static_cast<std::size_t>(m_limit);
+    if (blank || hasRoom || hasSelectedText()) {
         FittingText::keyPressEvent(event);
     } else if (m_nextBox != nullptr && m_nextBox->text().isEmpty() &&
                cursorPosition() == text().size()) {

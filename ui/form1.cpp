@@ -135,9 +135,9 @@ EntryBox* Form1::makeEntryBox(Control which) {
     connect(box, &QLineEdit::returnPressed, this, &Form1::Command1_Click);
     // Each note stands beside the box that refused, even when a menu has the focus.
     connect(box, &EntryBox::keyRefused, this, [this, box, which] {
-        confirm(QString::fromUtf8(which == Control::Text3 ? kFullBoxMessage
-                                                           : kFullBoxMoveOnMessage),
-                box);
+        confirm(
+            QString::fromUtf8(which == Control::Text3 ? kFullBoxMessage : kFullBoxMoveOnMessage),
+            box);
     });
     connect(box, &EntryBox::notADigit, this,
             [this, box] { confirm(QString::fromUtf8(kDigitsOnlyMessage), box); });
@@ -662,7 +662,7 @@ void Form1::showRefusal() {
     const QString& reason = m_refusal.reason;
     for (const EntryField& entry : kEntryFields) {
         const auto other = std::ranges::find(m_refusal.others, entry.field, &Fault::field);
-        EntryBox* box = control<EntryBox>(entry.box);
+        auto* box = control<EntryBox>(entry.box);
         if (entry.field == field) {
             box->setFaultMarked(true, reason);
             m_refusalReason->setAlignment(entry.reasonSide | Qt::AlignAbsolute | Qt::AlignTop);

@@ -285,8 +285,9 @@ void pasteInto(qelvaran::ui::EntryBox* box, const QString& way, const QString& t
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         // The standard menu's items name their shortcuts after a tab.
-        const QString shortcut = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(
-                                                          QKeySequence::NativeText);
+        const QString shortcut =
+            QLatin1Char('\t') +
+            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
         const QList<QAction*> actions = menu->actions();
         const auto paste = std::ranges::find_if(
             actions, [&shortcut](const QAction* a) { return a->text().endsWith(shortcut); });
@@ -324,12 +325,12 @@ void EntryBoxTest::aWholeDateOverASelectionIsOnePiece_data() {
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<bool>("hijri");
     struct Case {
-        const char* name;
+        const char* name{};
         QStringList before;
-        const char* box;
-        const char* pasted;
+        const char* box{};
+        const char* pasted{};
         QStringList after;
-        bool hijri;
+        bool hijri{};
     };
     // Each shares its first or last characters with the text it replaces.
     // clang-format off
@@ -379,10 +380,10 @@ void EntryBoxTest::aPieceThatIsNoDateLeavesTheBox_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("pasted");
     struct Case {
-        const char* name;
-        const char* box;
-        const char* before;
-        const char* pasted;
+        const char* name{};
+        const char* box{};
+        const char* before{};
+        const char* pasted{};
     };
     // clang-format off
     const Case cases[] = {

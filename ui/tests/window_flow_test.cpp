@@ -1415,7 +1415,9 @@ void WindowFlowTest::theNoteStaysInsideTheWindow() {
             tip = widget;
         }
     }
-    QVERIFY(tip != nullptr);
+    if (tip == nullptr) {
+        QFAIL("no note beside the box");
+    }
     const QRect frame = window.form->frameGeometry();
     QVERIFY2(frame.contains(tip->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
