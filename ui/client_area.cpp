@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ui/artwork.h"
@@ -25,9 +27,33 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
     setFont(boldFont(kWindowFont));
 }
 
+void ClientArea::setDesignScale(double scale) {
+    if (scale == m_scale) {
+        return;
+    }
+    m_scale = scale;
+    const auto scaled = [scale](int length) {
+        return static_cast<int>(std::lround(length * scale));
+    };
+    setFixedSize(scaled(pixels(kClientWidth)), scaled(pixels(kClientHeight)));
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // Each control's place in the design, kept the first time the design is scaled.
+        static const char* const kDesign = "designGeometry";
+        if (!child->property(kDesign).isValid()) {
+            child->setProperty(kDesign, child->geometry());
+        }
+        const QRect design = child->property(kDesign).toRect();
+        child->setGeometry(scaled(design.x()), scaled(design.y()),
+                           std::max(1, scaled(design.width())),
+                           std::max(1, scaled(design.height())));
+    }
+    update();
+}
+
 void ClientArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), kWindowBackground);
+    painter.scale(m_scale, m_scale);
     paintBackgroundPicture(painter);
     if (m_afterFirstPaint) {
         QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));

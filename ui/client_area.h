@@ -17,6 +17,11 @@ class ClientArea : public QWidget {
 
     // Runs once, from the event loop, after the first paint.
     void setAfterFirstPaint(std::function<void()> task) { m_afterFirstPaint = std::move(task); }
+    // Draws the fixed design at a scale, at most 1: the area, the picture and every control on
+    // it, each at its place and size in the design times the scale. The controls fit their text
+    // to their new size.
+    void setDesignScale(double scale);
+    double designScale() const { return m_scale; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +30,7 @@ class ClientArea : public QWidget {
 
   private:
     std::function<void()> m_afterFirstPaint;
+    double m_scale = 1;
 };
 
 }  // namespace qelvaran::ui

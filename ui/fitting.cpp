@@ -253,6 +253,9 @@ bool FittingCheckBox::textFits() const {
 bool FittingButton::textFits() const {
     QStyleOptionButton option;
     initStyleOption(&option);
+    // The room around the text, without the least width some styles give a button with a
+    // text (Fusion's 80 pixels): the design drawn small has narrower buttons.
+    option.text.clear();
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text());
     const QSize needed = style()->sizeFromContents(QStyle::CT_PushButton, &option, textSize, this);
     return needed.width() <= width() && needed.height() <= height();

@@ -10,9 +10,11 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -504,12 +506,34 @@ bool Form1::event(QEvent* event) {
 void Form1::centreOnScreen() {
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
+        fitTheDesign(available);
         QRect frame = frameGeometry();
         frame.moveCenter(available.center());
         // On a screen smaller than the window, the title bar and the menu stay on it.
         frame.moveTop(std::max(frame.top(), available.top()));
         frame.moveLeft(std::max(frame.left(), available.left()));
         move(frame.topLeft());
+    }
+}
+
+void Form1::fitTheDesign(const QRect& available) {
+    // The window around the client area: the menu bar, and the frame once the window manager
+    // has drawn it (until then, a title bar as tall as the style's).
+    const bool framed = frameGeometry() != geometry();
+    const int frameHeight = framed ? frameGeometry().height() - geometry().height()
+                                   : style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    const int aroundHeight = frameHeight + menuBar()->sizeHint().height();
+    const double room =
+        std::min(static_cast<double>(available.height() - aroundHeight) / pixels(kClientHeight),
+                 static_cast<double>(available.width() - frameWidth) / pixels(kClientWidth));
+    // Below half its size the design is no longer readable: the title bar then stays on the
+    // screen and the rest runs off it.
+    constexpr double kSmallestScale = 0.5;
+    const double scale = std::clamp(std::floor(room * 100) / 100, kSmallestScale, 1.0);
+    if (scale != m_clientArea->designScale()) {
+        m_clientArea->setDesignScale(scale);
+        adjustSize();
     }
 }
 

@@ -79,6 +79,9 @@ class Form1 : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void centreOnScreen();
+    // The whole window fits the screen's available room: the design is drawn at the scale,
+    // at most 1, at which it does.
+    void fitTheDesign(const QRect& available);
     void clearResults();
     void buildRefusalReason();
     // The choice of the calendar, and the line that tells which Gregorian day a Hijri date

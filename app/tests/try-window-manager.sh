@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Qelvaran developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the program under openbox on screens smaller and larger than the window, at the scales
+# Starts the program under openbox on screens smaller and larger than the design, at the scales
 # of small laptops, and checks where the window manager's frame lands, read from
-# _NET_FRAME_EXTENTS and the window's place: its title bar on the screen, and on a screen that
-# holds it, the whole frame, centred; and that nothing offers to maximise a window that cannot
-# grow.
+# _NET_FRAME_EXTENTS and the window's place: the whole frame on the screen, title bar and
+# buttons, the design drawn smaller where it must be, and on a screen that holds it at full
+# size, centred; and that nothing offers to maximise a window that cannot grow.
 #   try-window-manager.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -88,6 +88,11 @@ check() {
     echo "try-window-manager: $case: frame ${frame_width}x${frame_height} at $frame_left,$frame_top"
     ((frame_top >= 0)) || fail "$case: the title bar stands $((-frame_top)) px above the screen"
     ((frame_left >= 0)) || fail "$case: the frame starts $((-frame_left)) px left of the screen"
+    # The whole window, buttons included, is on the screen: the design is drawn smaller.
+    ((frame_top + frame_height <= height)) ||
+        fail "$case: the window runs $((frame_top + frame_height - height)) px below the screen"
+    ((frame_left + frame_width <= width)) ||
+        fail "$case: the window runs $((frame_left + frame_width - width)) px right of the screen"
     if ((frame_width <= width && frame_height <= height)); then
         local off_x=$((frame_left - (width - frame_width) / 2))
         local off_y=$((frame_top - (height - frame_height) / 2))
@@ -103,6 +108,7 @@ check() {
 }
 
 check 1366x768 1.5
+check 1280x800 1.5
 check 1280x1024 2
 check 1024x768 1
-echo "try-window-manager: the title bar stands on the screen in every case"
+echo "try-window-manager: the whole window stands on the screen in every case"

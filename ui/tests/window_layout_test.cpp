@@ -49,7 +49,7 @@ class WindowLayoutTest : public QObject {
     void messageBoxesOpenCentred_data();
     void messageBoxesOpenCentred();
     void messageBoxesShowTheirTitleWhole();
-    void titleBarStaysOnASmallScreen();
+    void theWholeWindowFitsASmallScreen();
 };
 
 void WindowLayoutTest::windowHasFixedClientAreaTitleAndCloseBoxOnly() {
@@ -380,28 +380,58 @@ void WindowLayoutTest::messageBoxesShowTheirTitleWhole() {
              qPrintable(QString::number(width)));
 }
 
-// On a screen smaller than the window (run with a scale factor that makes it so), the title
-// bar and the menu stay on the screen.
-void WindowLayoutTest::titleBarStaysOnASmallScreen() {
+// On a screen smaller than the design (run with a scale factor that makes it so), the whole
+// window stays on the screen: the design is drawn smaller, every control in its place, and
+// the buttons at the bottom are on the screen too.
+void WindowLayoutTest::theWholeWindowFitsASmallScreen() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     const QRect available = window.form->screen()->availableGeometry();
     const QRect frame = window.form->frameGeometry();
+    const QWidget* area = window.form->centralWidget();
+    const QSize design(qelvaran::ui::pixels(qelvaran::ui::kClientWidth),
+                       qelvaran::ui::pixels(qelvaran::ui::kClientHeight));
     if (qEnvironmentVariableIsSet("QELVARAN_SMALL_SCREEN")) {
-        QVERIFY2(frame.height() > available.height() && frame.width() > available.width(),
-                 qPrintable(QStringLiteral("the screen (%1x%2) is not smaller than the window "
-                                           "(%3x%4)")
+        QVERIFY2(design.height() > available.height() || design.width() > available.width(),
+                 qPrintable(QStringLiteral("the screen (%1x%2) is not smaller than the design")
                                 .arg(available.width())
-                                .arg(available.height())
-                                .arg(frame.width())
-                                .arg(frame.height())));
+                                .arg(available.height())));
+        QVERIFY(area->width() < design.width() && area->height() < design.height());
+    } else {
+        QCOMPARE(area->size(), design);
     }
-    QVERIFY2(frame.top() >= available.top() && frame.left() >= available.left(),
-             qPrintable(QStringLiteral("frame at %1,%2 on a screen at %3,%4")
+    QVERIFY2(available.contains(frame),
+             qPrintable(QStringLiteral("frame %1x%2 at %3,%4 on a screen of %5x%6 at %7,%8")
+                            .arg(frame.width())
+                            .arg(frame.height())
                             .arg(frame.x())
                             .arg(frame.y())
+                            .arg(available.width())
+                            .arg(available.height())
                             .arg(available.x())
                             .arg(available.y())));
+    // The design's proportions hold: each control is where the design puts it, times the
+    // scale, within a pixel of rounding.
+    const double scale = static_cast<double>(area->width()) / design.width();
+    for (const auto& control : qelvaran::ui::kControls) {
+        const QString name = QString::fromUtf8(control.name);
+        const auto* widget = area->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        const QRect expected = qelvaran::ui::pixelRect(control.box);
+        QVERIFY2(std::abs(widget->x() - expected.x() * scale) <= 1 &&
+                     std::abs(widget->y() - expected.y() * scale) <= 1 &&
+                     std::abs(widget->width() - expected.width() * scale) <= 1 &&
+                     std::abs(widget->height() - expected.height() * scale) <= 1,
+                 qPrintable(name));
+        QVERIFY2(area->rect().contains(widget->geometry()), qPrintable(name));
+    }
+    // The buttons take their text to their smaller size, and still show all of it.
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        QVERIFY2(window.button(name)->textFits(), qPrintable(QStringLiteral("%1 %2x%3 at %4 pt").arg(name).arg(window.button(name)->width()).arg(window.button(name)->height()).arg(window.button(name)->drawnPointSize())));
+        const QRect onScreen(window.button(name)->mapToGlobal(QPoint(0, 0)),
+                             window.button(name)->size());
+        QVERIFY2(available.contains(onScreen), name);
+    }
 }
 
 QTEST_MAIN(WindowLayoutTest)
