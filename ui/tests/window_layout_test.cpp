@@ -427,7 +427,12 @@ void WindowLayoutTest::theWholeWindowFitsASmallScreen() {
     }
     // The buttons take their text to their smaller size, and still show all of it.
     for (const char* name : {"Command1", "Command2", "Command3"}) {
-        QVERIFY2(window.button(name)->textFits(), qPrintable(QStringLiteral("%1 %2x%3 at %4 pt").arg(name).arg(window.button(name)->width()).arg(window.button(name)->height()).arg(window.button(name)->drawnPointSize())));
+        QVERIFY2(window.button(name)->textFits(),
+                 qPrintable(QStringLiteral("%1 %2x%3 at %4 pt")
+                                .arg(name)
+                                .arg(window.button(name)->width())
+                                .arg(window.button(name)->height())
+                                .arg(window.button(name)->drawnPointSize())));
         const QRect onScreen(window.button(name)->mapToGlobal(QPoint(0, 0)),
                              window.button(name)->size());
         QVERIFY2(available.contains(onScreen), name);
