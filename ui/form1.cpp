@@ -339,13 +339,17 @@ void Form1::fillWholeDate(const QString& day, const QString& month, const QStrin
     const bool hijri = calendar ? *calendar == Calendar::Hijri : before.hijri;
     setEntries({{day, month, year}, hijri});
     m_beforeWholeDate = before;
+    sayTheEntries(before.hijri);
+}
+
+void Form1::sayTheEntries(bool hijriBefore) {
     QStringList read;
     for (const EntryField& field : kEntryFields) {
         read << QString::fromUtf8(layoutOf(field.caption).text) + QLatin1Char(' ') +
                     control<EntryBox>(field.box)->text();
     }
-    if (hijri != before.hijri) {
-        read << QString::fromUtf8(hijri ? kHijriChoiceSpoken : kGregorianChosenSpoken);
+    if (hijriChosen() != hijriBefore) {
+        read << QString::fromUtf8(hijriChosen() ? kHijriChoiceSpoken : kGregorianChosenSpoken);
     }
     m_announcer->announce(read.join(QStringLiteral(" ، ")));
 }
@@ -367,9 +371,12 @@ void Form1::setEntries(const Entries& entries) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && m_beforeWholeDate &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        const Entries pasted = entries();
         const Entries before = *m_beforeWholeDate;
         m_beforeWholeDate.reset();
         setEntries(before);
+        // A screen reader says only «undo»: what the boxes hold again is said, as after the paste.
+        sayTheEntries(pasted.hijri);
         return true;
     }
     if (watched == HELP && event->type() == QEvent::KeyPress &&

@@ -119,6 +119,8 @@ class Form1 : public QMainWindow {
         bool hijri;
     };
     Entries entries() const;
+    // Says what the three boxes hold, and the calendar when it is another than before.
+    void sayTheEntries(bool hijriBefore);
     void setEntries(const Entries& entries);
     // A date key pressed on a paragraph goes to the day box, whose text it replaces, as after
     // Tab: no key is lost when a reading has taken the focus to its paragraphs.

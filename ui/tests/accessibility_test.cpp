@@ -41,6 +41,7 @@ class AccessibilityTest : public QObject {
     void refusalsAreAnnouncedAtOnce_data();
     void refusalsAreAnnouncedAtOnce();
     void copyingIsConfirmed();
+    void aWholePasteAndItsUndoAreSaid();
     void anAnnouncementLeavesNothingBehind();
     void f10OpensTheMenuBarWithItsFirstItemActive();
     void theHelpMenuIsNamedAndLeftInTwoEscapes();
@@ -398,6 +399,27 @@ void AccessibilityTest::refusalsAreAnnouncedAtOnce() {
         // As shown, before it is made ready for the ear.
         QVERIFY(said.contains(qelvaran::ui::forTheEar(window.entry(qPrintable(box))->toolTip())));
     }
+}
+
+// A whole date pasted is said as the three boxes now hold it, and so is Ctrl+Z, which takes
+// the paste back: a screen reader alone says only «undo».
+void AccessibilityTest::aWholePasteAndItsUndoAreSaid() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type("1", "2", "2000");
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
+    day->setFocus(Qt::OtherFocusReason);
+    day->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("21/11/1410 هـ"));
+    QTest::keyClick(day, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(announced(window),
+                 QStringLiteral("يوم الميلاد 21 ، شهر الميلاد 11 ، سنة الميلاد 1410 ، ") +
+                     qelvaran::ui::forTheEar(QString::fromUtf8(qelvaran::kHijriChoiceSpoken)));
+    QTest::keyClick(day, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(day->text(), QStringLiteral("1"));
+    QCOMPARE(announced(window),
+             QStringLiteral("يوم الميلاد 1 ، شهر الميلاد 2 ، سنة الميلاد 2000 ، ") +
+                 qelvaran::ui::forTheEar(QString::fromUtf8(qelvaran::kGregorianChosenSpoken)));
 }
 
 // Copying says that it copied, to the ear and beside the focus.
