@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <array>
@@ -256,11 +257,14 @@ void Form1::buildMenu() {
     // and that «عن» opens another.
     connect(HELP, &QMenu::aboutToShow, this,
             [this] { m_announcer->announce(QString::fromUtf8(kHelpMenuOpened)); });
-    // Qt moves no focus back to «عن» when its menu closes: it is said all the same.
+    // Qt moves no focus back to «عن» when its menu closes: it is said all the same, once the
+    // menu has closed without a choice. A choice closes the Help menu too, right after.
     connect(ABOUT, &QMenu::aboutToHide, this, [this] {
-        if (HELP->isVisible()) {
-            m_announcer->announce(ABOUT->title());
-        }
+        QTimer::singleShot(0, this, [this] {
+            if (HELP->isVisible() && !ABOUT->isVisible()) {
+                m_announcer->announce(ABOUT->title());
+            }
+        });
     });
     struct HelpCommand {
         const MenuItem& item;

@@ -45,6 +45,7 @@ class AccessibilityTest : public QObject {
     void anAnnouncementLeavesNothingBehind();
     void f10OpensTheMenuBarWithItsFirstItemActive();
     void theHelpMenuIsNamedAndLeftInTwoEscapes();
+    void aHelpMessageComesWithoutTheSubmenusName();
     void keyboardContextMenusOfferTheReading_data();
     void keyboardContextMenusOfferTheReading();
     void aMenuOpeningSaysNoWindowOverIt_data();
@@ -444,6 +445,26 @@ void AccessibilityTest::anAnnouncementLeavesNothingBehind() {
     QVERIFY(accessibleOf(announcer(window))->state().invisible);
 }
 
+// A Help command chosen from «عن» shows its message, and «عن» is not said over it: the menus
+// closed with a choice.
+void AccessibilityTest::aHelpMessageComesWithoutTheSubmenusName() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    const qsizetype shown = window.messages.size();
+    QTest::keyClick(window.entry("Text1"), Qt::Key_F10);
+    auto* help = window.form->findChild<QMenu*>(QStringLiteral("HELP"));
+    auto* about = window.form->findChild<QMenu*>(QStringLiteral("ABOUT"));
+    QTRY_VERIFY(help->isVisible());
+    QTest::keyClick(help, Qt::Key_Return);
+    QTRY_VERIFY(about->isVisible());
+    QTRY_VERIFY(about->activeAction() != nullptr);
+    QTest::keyClick(about, Qt::Key_Return);
+    QTRY_COMPARE(window.messages.size(), shown + 1);
+    QTest::qWait(50);  // what the closing menus would say, said
+    QVERIFY(announced(window) != QStringLiteral("عن"));
+}
+
 // The Help menu by keyboard: each menu is named, what opens is said, and two Escapes from the
 // submenu leave the menus, each said, back to the box that had the focus.
 void AccessibilityTest::theHelpMenuIsNamedAndLeftInTwoEscapes() {
@@ -463,7 +484,7 @@ void AccessibilityTest::theHelpMenuIsNamedAndLeftInTwoEscapes() {
     QTest::keyClick(about, Qt::Key_Escape);
     QTRY_VERIFY(!about->isVisible());
     QVERIFY(help->isVisible());
-    QCOMPARE(announced(window), QStringLiteral("عن"));  // back on the item, said
+    QTRY_COMPARE(announced(window), QStringLiteral("عن"));  // back on the item, said
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), window.entry("Text1"));
