@@ -301,15 +301,7 @@ void pasteInto(qelvaran::ui::EntryBox* box, const QString& way, const QString& t
         box->deselect();
         box->insert(text);
     } else {
-        QMimeData data;
-        data.setText(text);
-        const QPoint at = box->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &drop);
+        dropInto(box, text);
     }
 }
 

@@ -1247,15 +1247,7 @@ void WindowFlowTest::everyWayInIsCleaned() {
         QGuiApplication::clipboard()->setText(text);
         day->paste();
     } else if (way == QLatin1String("drop")) {
-        QMimeData data;
-        data.setText(text);
-        const QPoint middle = day->rect().center();
-        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(day, &enter);
-        QDragMoveEvent move(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(day, &move);
-        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(day, &drop);
+        dropInto(day, text);
     } else {
         QInputMethodEvent commit;
         commit.setCommitString(text);

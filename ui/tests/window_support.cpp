@@ -4,6 +4,7 @@
 #include "window_support.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QtTest>
 #include <algorithm>
 
@@ -73,6 +74,18 @@ void StartedWindow::read(const QString& day, const QString& month, const QString
         typeInto(box, text);
     }
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
+}
+
+void dropInto(QWidget* widget, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint middle = widget->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &drop);
 }
 
 void typeInto(QWidget* widget, const QString& text) {

@@ -44,6 +44,8 @@ QString spokenParagraphOf(std::string_view key);
 std::vector<std::string_view> fixedWindowTexts();
 // Types the text a character at a time, Arabic digits included.
 void typeInto(QWidget* widget, const QString& text);
+// Drags the text over the middle of the widget and drops it there, as from another program.
+void dropInto(QWidget* widget, const QString& text);
 // Qt Test's start, before the application exists: the test's output to the standard streams,
 // and the offscreen platform unless another is asked for; the program's settings once it does.
 void beforeTheTestApplication();
