@@ -8,6 +8,9 @@
 # Without -noreset the server starts afresh whenever its last client leaves, and a client
 # that connects in that moment (a window manager started beside a probe) is refused.
 start_xvfb() {
+    # Emptied here, not by the background redirection: a file left by an earlier server would
+    # otherwise be read before the new server's shell empties it.
+    : >"$1"
     Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp -noreset 3>"$1" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$1" ] && break; sleep 0.1; done
