@@ -23,9 +23,10 @@ QString cleanedEntryText(const QString& text, int& cursor, int limit);
 class EntryCleaner;
 
 // An entry box of the date: selects its whole text when Tab or a click brings the focus,
-// keeps its selection visible without the focus, holds at most `limit` characters and refuses
-// aloud a key that would overfill it, draws its digits at a size at which the widest text it
-// can hold fits, and can be marked as the cause of an invalid date.
+// keeps its selection visible without the focus, holds at most `limit` digits and refuses
+// aloud a key that is no digit or would overfill it (a digit past a full box goes on into an
+// empty next box, and a separator moves on to it), draws its digits at a size at which the
+// widest text it can hold fits, and can be marked as the cause of an invalid date.
 class EntryBox : public FittingText<QLineEdit> {
     Q_OBJECT
 
