@@ -601,6 +601,16 @@ void Form1::Command1_Click() {
     QMetaObject::invokeMethod(this, &Form1::tellTheReading, Qt::QueuedConnection);
 }
 
+template <typename Rule, typename Date>
+void Form1::noteOtherFaults(const std::vector<Rule>& ranges, const Date& typed) {
+    for (const Rule range : ranges) {
+        if (fieldAtFault(range) != m_refusal.field) {
+            m_refusal.others.push_back(
+                {fieldAtFault(range), QString::fromStdString(refusalReason(range, typed))});
+        }
+    }
+}
+
 void Form1::readAsGregorian() {
     performReading(Text1->text().toStdString(), Text2->text().toStdString(),
                    Text3->text().toStdString(), m_slots, m_reading);
@@ -610,12 +620,7 @@ void Form1::readAsGregorian() {
     if (rule == ValidityRule::None) {
         return;
     }
-    for (const ValidityRule range : brokenRanges(typed.day, typed.month, typed.year)) {
-        if (fieldAtFault(range) != m_refusal.field) {
-            m_refusal.others.push_back(
-                {fieldAtFault(range), QString::fromStdString(refusalReason(range, typed))});
-        }
-    }
+    noteOtherFaults(brokenRanges(typed.day, typed.month, typed.year), typed);
 }
 
 void Form1::readAsHijri() {
@@ -630,12 +635,7 @@ void Form1::readAsHijri() {
         m_refusal = {fieldAtFault(hijri.brokenRule),
                      QString::fromStdString(refusalReason(hijri.brokenRule, typed)),
                      {}};
-        for (const HijriRule range : brokenHijriRanges(day, month, year)) {
-            if (fieldAtFault(range) != m_refusal.field) {
-                m_refusal.others.push_back(
-                    {fieldAtFault(range), QString::fromStdString(refusalReason(range, typed))});
-            }
-        }
+        noteOtherFaults(brokenHijriRanges(day, month, year), typed);
         return;
     }
     // The Gregorian day, read as if it had been typed.

@@ -94,6 +94,9 @@ class Form1 : public QMainWindow {
     // day. Each leaves the refusal, if any, in m_refusal.
     void readAsGregorian();
     void readAsHijri();
+    // Every box of the ranges broken, other than the refusal's own, is at fault too.
+    template <typename Rule, typename Date>
+    void noteOtherFaults(const std::vector<Rule>& ranges, const Date& typed);
     // After a reading, so the boxes exist: the box at fault is marked, and the reason shown
     // under it.
     void showRefusal();
