@@ -82,7 +82,7 @@ ValidityRule brokenValidityRule(double day, double month, double year) {
     if (month < 1 || month > 12) {
         return ValidityRule::MonthRange;
     }
-    if (year < 1900 || year > 2010) {
+    if (year < kFirstYear || year > kLastYear) {
         return ValidityRule::YearRange;
     }
     if (month == 2 && day > 29) {
@@ -104,7 +104,7 @@ std::vector<ValidityRule> brokenRanges(double day, double month, double year) {
     // Each number beside the other two of a valid date: only its own range can then fail.
     constexpr double kValidDay = 1;
     constexpr double kValidMonth = 1;
-    constexpr double kValidYear = 1900;
+    constexpr double kValidYear = kFirstYear;
     std::vector<ValidityRule> broken;
     for (const ValidityRule rule : {brokenValidityRule(day, kValidMonth, kValidYear),
                                     brokenValidityRule(kValidDay, month, kValidYear),

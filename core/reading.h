@@ -11,6 +11,10 @@
 
 namespace qelvaran {
 
+// The years a birth date may have.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2010;
+
 struct BirthDate {
     double day = 0;
     double month = 0;

@@ -50,13 +50,13 @@ constexpr std::array<ShortMonth, 6> kShortMonths{{
 }  // namespace
 
 std::string refusalReason(ValidityRule rule, const BirthDate& date) {
-    if (rule == ValidityRule::YearRange && date.year >= kFirstHijriYear &&
-        date.year <= kLastHijriYear) {
-        return "اكتب السنة من 1900 إلى 2010 ، أو اختر «" + std::string(kHijriChoiceCaption) +
-               "» إن كانت سنة هجرية";
-    }
     if (rule == ValidityRule::YearRange) {
-        return yearReason(date.year, "السنة", 1900, 2010);
+        std::string reason = yearReason(date.year, "السنة", kFirstYear, kLastYear);
+        // A year of the Hijri years is offered the Hijri reading.
+        if (date.year >= kFirstHijriYear && date.year <= kLastHijriYear) {
+            reason.append(" ، أو اختر «").append(kHijriChoiceCaption).append("» إن كانت سنة هجرية");
+        }
+        return reason;
     }
     for (const RangeReason& reason : kRangeReasons) {
         if (reason.rule == rule) {
@@ -95,14 +95,17 @@ std::string refusalReason(HijriRule rule, const CalendarDate& hijri) {
             return "اكتب اليوم رقما من 1 إلى 30";
         case HijriRule::MonthRange:
             return refusalReason(ValidityRule::MonthRange, {});
-        case HijriRule::YearRange:
+        case HijriRule::YearRange: {
+            std::string reason =
+                yearReason(hijri.year, "السنة الهجرية", kFirstHijriYear, kLastHijriYear);
             // A year of the Gregorian years is offered the Gregorian reading.
-            if (hijri.year >= 1900 && hijri.year <= 2010) {
-                return "اكتب السنة الهجرية من " + std::to_string(kFirstHijriYear) + " إلى " +
-                       std::to_string(kLastHijriYear) + " ، أو أزل اختيار «" +
-                       std::string(kHijriChoiceCaption) + "» إن كانت سنة ميلادية";
+            if (hijri.year >= kFirstYear && hijri.year <= kLastYear) {
+                reason.append(" ، أو أزل اختيار «")
+                    .append(kHijriChoiceCaption)
+                    .append("» إن كانت سنة ميلادية");
             }
-            return yearReason(hijri.year, "السنة الهجرية", kFirstHijriYear, kLastHijriYear);
+            return reason;
+        }
         case HijriRule::MonthLength:
             // A Hijri month has 29 or 30 days: only the 30th of a month of 29 gets here.
             return "اكتب يوما من 1 إلى 29 ، ف" + std::string(hijriMonthName(hijri.month)) + " " +
