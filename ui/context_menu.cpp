@@ -36,10 +36,28 @@ void tellTheFocusWhenLeftWithoutAChoice(QMenu& menu) {
     });
 }
 
+// Qt keeps one accessible item per action, tied to the menu that first showed it. The reading's
+// own actions are shared by every context menu, so once that menu had gone a later menu's item
+// spoke for a menu that no longer was, and a screen reader said nothing of it. Such an item is
+// made anew, for this menu.
+void tieAccessibleItemsTo(QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+        if (item == nullptr) {
+            continue;
+        }
+        const QAccessibleInterface* owner = item->isValid() ? item->parent() : nullptr;
+        if (owner == nullptr || owner->object() != &menu) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+        }
+    }
+}
+
 }  // namespace
 
 void popUpContextMenu(QMenu& menu, QContextMenuEvent& event, const QAction* preferred) {
     event.accept();
+    tieAccessibleItemsTo(menu);
     tellTheFocusWhenLeftWithoutAChoice(menu);
     if (event.reason() != QContextMenuEvent::Keyboard) {
         menu.popup(event.globalPos());

@@ -182,6 +182,22 @@ press Escape
 hear "صفات رقم يوم الميلاد"
 # Nothing says the window over the menu, as if the menu had closed.
 not_heard_since "$menu_opened" "Qelvaran frame"
+# Every later menu speaks as the first did, on a paragraph, a box and the window alike, and
+# the program's own items are said as they are reached.
+press shift+F10
+hear "انسخ الصفات"
+press Down
+hear "احفظ صورة الصفات"
+press Escape
+hear "صفات رقم يوم الميلاد"
+press shift+Tab
+hear "صفات يوم الأسبوع"
+press Menu
+hear "انسخ الصفات"
+press Escape
+hear "صفات يوم الأسبوع"
+press Tab
+hear "صفات رقم يوم الميلاد"
 press ctrl+shift+c
 hear "نُسخت الصفات"
 # A saved picture is said in words, and its folder by what it is.
@@ -195,6 +211,12 @@ press Return
 press Tab
 hear "يوم الميلاد"
 hear "15"  # a filled box is read whole
+press shift+F10
+hear "تراجع"
+press Up
+hear "احفظ صورة الصفات"
+press Escape
+hear "يوم الميلاد"
 type_in 31
 # Word review, as a listener checks what was typed: the whole value, and the program answers.
 orca_caught_up

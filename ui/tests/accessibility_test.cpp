@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolTip>
 #include <QtTest>
 #include <vector>
@@ -50,6 +51,7 @@ class AccessibilityTest : public QObject {
     void keyboardContextMenusOfferTheReading();
     void aMenuOpeningSaysNoWindowOverIt_data();
     void aMenuOpeningSaysNoWindowOverIt();
+    void everyLaterContextMenuSpeaksAsTheFirst();
     void shiftF10OpensTheMenuAtTheCaret_data();
     void shiftF10OpensTheMenuAtTheCaret();
     void sharingWithoutAReadingSaysSo_data();
@@ -133,6 +135,13 @@ class WindowFocusEvents : public QObject {
         return false;
     }
 };
+
+// The item a screen reader is handed when a menu tells it that its active item took the focus:
+// the menu's child at that item's place.
+QAccessibleInterface* activeItemOf(QMenu& menu) {
+    const auto index = static_cast<int>(menu.actions().indexOf(menu.activeAction()));
+    return index < 0 ? nullptr : accessibleOf(&menu)->child(index);
+}
 
 }  // namespace
 
@@ -568,6 +577,44 @@ void AccessibilityTest::aMenuOpeningSaysNoWindowOverIt() {
     window.form->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), handle);
     QCOMPARE(events.seen, (std::vector<QEvent::Type>{QEvent::FocusOut, QEvent::FocusIn}));
+}
+
+// The reading's own items are shared by every context menu. Each menu, not only the first of a
+// run, tells a screen reader of its active item as an item of its own, alive and named, as it
+// opens and as the arrow keys move on.
+void AccessibilityTest::everyLaterContextMenuSpeaksAsTheFirst() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.form->setAssistiveTechnologyCheck([] { return true; });
+    window.read("15", "6", "1990");
+    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    for (const char* control : {"Label4", "Label4", "Label3", "Text1", "Command1", "Label4"}) {
+        auto* focus = window.form->findChild<QWidget*>(QString::fromLatin1(control));
+        focus->setFocus(Qt::TabFocusReason);
+        // Shift+F10 is the window's shortcut, taken once the window has its focus back.
+        window.form->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window.form->windowHandle());
+        QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        QPointer<QMenu> menu;
+        QTRY_VERIFY2((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr,
+                     control);
+        // As it opens, and once the arrow keys have moved on.
+        for (const bool moved : {false, true}) {
+            if (moved) {
+                QTest::keyClick(menu, Qt::Key_Up);
+            }
+            QAccessibleInterface* item = activeItemOf(*menu);
+            QVERIFY2(item != nullptr && item->isValid(), control);
+            QCOMPARE(item->object(), menu->activeAction());
+            QCOMPARE(item->text(QAccessible::Name),
+                     menu->activeAction()->text().remove(QLatin1Char('&')));
+            QVERIFY2(item->parent() != nullptr, control);
+            QCOMPARE(item->parent()->object(), menu.data());
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(menu.isNull());  // each menu goes once closed
+    }
 }
 
 // Wherever the focus is while a reading shows, the keyboard opens a menu that copies and saves
