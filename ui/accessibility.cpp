@@ -131,7 +131,15 @@ class ParagraphInterface : public QAccessibleWidget, public QAccessibleTextInter
         return handOut(text, pieceAt(text, offset, boundary, lineStarts()), startOffset, endOffset);
     }
     int characterCount() const override { return static_cast<int>(spoken().size()); }
-    QRect characterRect(int /*offset*/) const override { return {}; }
+    // On the screen, where a review of the screen finds the drawn lines.
+    QRect characterRect(int offset) const override {
+        if (lineStarts().isEmpty()) {
+            return {};
+        }
+        const QRect drawn = label()->drawnCharacterRect(offset);
+        return drawn.isEmpty() ? QRect()
+                               : QRect(label()->mapToGlobal(drawn.topLeft()), drawn.size());
+    }
     int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
     QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {

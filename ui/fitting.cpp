@@ -180,6 +180,28 @@ QList<int> FittingLabel::drawnLineStarts() const {
     return starts;
 }
 
+QRect FittingLabel::drawnCharacterRect(int offset) const {
+    const auto* document = findChild<QTextDocument*>();
+    const QTextBlock block = document != nullptr ? document->findBlock(offset) : QTextBlock();
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (layout == nullptr) {
+        return {};
+    }
+    const int inBlock = offset - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid()) {
+        return {};
+    }
+    // Its edges are the caret's places before and after it; right to left, the second lies left.
+    const qreal before = line.cursorToX(inBlock);
+    const qreal after = line.cursorToX(inBlock + 1);
+    QRectF drawn(QPointF(std::min(before, after), line.y()),
+                 QPointF(std::max(before, after), line.y() + line.height()));
+    // The label draws its text at the top of its contents, within its margin.
+    drawn.translate(layout->position() + contentsRect().topLeft() + QPoint(margin(), margin()));
+    return drawn.toAlignedRect();
+}
+
 void FittingLabel::contextMenuEvent(QContextMenuEvent* event) {
     if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
         event->ignore();  // the window's menu, if any

@@ -115,6 +115,9 @@ class FittingLabel : public FittingText<QLabel> {
     // The offsets at which the drawn lines begin, once the label has laid its text out for a
     // paint; nothing before. Only a label whose text can be selected lays it out this way.
     QList<int> drawnLineStarts() const;
+    // Where the character at the offset is drawn, in the label's coordinates, once laid out as
+    // for drawnLineStarts; an empty rectangle before.
+    QRect drawnCharacterRect(int offset) const;
     bool textFits() const override;
 
     // Fits the text as setContent would, without showing it: a twin of this label that is

@@ -165,6 +165,17 @@ hear "أنت من برج الجوزاء الهوائي"
 # Say-all reads the paragraph's text to its end, sentence by sentence.
 press KP_Add
 hear "و كوكبك الحاكم هو عطارد"
+# Line review reads the paragraph line by line as it is drawn, not whole.
+press KP_8
+reviewed=$from
+hear "أنت من برج الجوزاء الهوائي"
+orca_caught_up
+not_heard_since "$reviewed" "و كوكبك الحاكم هو عطارد"
+press KP_9
+orca_caught_up
+not_heard_since "$from" "أنت من برج الجوزاء الهوائي"
+press KP_7
+hear "أنت من برج الجوزاء الهوائي"
 press Tab
 hear "صفات رقم تاريخ الميلاد"
 hear "أنت إنسان حيوي و منطلق"

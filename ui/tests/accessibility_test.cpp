@@ -34,6 +34,7 @@ class AccessibilityTest : public QObject {
     void boxesAreNamedByTheirCaptions();
     void boxesGiveEveryPieceOfTheirText();
     void paragraphsAreReadByLineAndSentence();
+    void paragraphCharactersLieWhereTheyAreDrawn();
     void paragraphsAreTextsNamedByTheirParagraph();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens_data();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens();
@@ -263,6 +264,42 @@ void AccessibilityTest::paragraphsAreReadByLineAndSentence() {
             QVERIFY(end > start);
             QVERIFY2(sentence.trimmed().endsWith(QLatin1Char('.')) || end == length,
                      qPrintable(sentence));
+        }
+    }
+}
+
+// A screen reader's review of the screen finds a paragraph's lines by where its characters lie:
+// each character has its place on the screen, on its drawn line, right to left, the lines top
+// to bottom, all within the label.
+void AccessibilityTest::paragraphCharactersLieWhereTheyAreDrawn() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    for (const char* name : {"Label4", "Label7"}) {
+        qelvaran::ui::FittingLabel* label = window.label(name);
+        label->grab();  // lays the text out as a paint does
+        QAccessibleTextInterface* text = accessibleOf(label)->textInterface();
+        QVERIFY2(text != nullptr, name);
+        const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+        QList<int> starts = label->drawnLineStarts();
+        QVERIFY2(starts.size() >= 2, name);
+        starts << text->characterCount();
+        int lineTop = -1;
+        for (qsizetype line = 0; line + 1 < starts.size(); ++line) {
+            // The first and the last letter of the line, past any space.
+            const int first = starts[line];
+            int last = starts[line + 1] - 1;
+            while (last > first && text->text(last, last + 1).trimmed().isEmpty()) {
+                --last;
+            }
+            const QRect firstRect = text->characterRect(first);
+            const QRect lastRect = text->characterRect(last);
+            QVERIFY2(!firstRect.isEmpty() && !lastRect.isEmpty(), name);
+            QVERIFY2(onScreen.contains(firstRect) && onScreen.contains(lastRect), name);
+            QCOMPARE(lastRect.top(), firstRect.top());
+            QVERIFY2(firstRect.left() > lastRect.left(), name);  // right to left
+            QVERIFY2(firstRect.top() > lineTop, name);
+            lineTop = firstRect.top();
         }
     }
 }
