@@ -3,6 +3,7 @@
 
 #include "ui/fitting.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -138,11 +139,60 @@ FittingLabel::FittingLabel(Wrap wrap, QWidget* parent) : FittingText(parent), m_
 }
 
 void FittingLabel::setContent(const QString& text, double nominalPoints) {
+    const QString heardBefore = heardText();
     setNominalPointSize(nominalPoints);
     m_content = text;
     // Line breaking matters only where lines break.
     setText(m_wrap == Wrap::Words ? withArabicLineBreaks(text) : text);
+    quietTextControl();
     fitText();
+    tellTextChange(heardBefore);
+}
+
+QAccessibleTextInterface* FittingLabel::heardAsText() {
+    if (!QAccessible::isActive()) {
+        return nullptr;
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(this);
+    return accessible != nullptr ? accessible->textInterface() : nullptr;
+}
+
+QString FittingLabel::heardText() {
+    QAccessibleTextInterface* heard = heardAsText();
+    return heard != nullptr ? heard->text(0, heard->characterCount()) : QString();
+}
+
+// Qt's text control tells assistive technology of every change of the label's document: the
+// new text, and each new font or layout while the text is fitted, so that a screen reader took
+// several changes of each paragraph before the focus reached the first. The label tells the
+// change of its text itself, once.
+void FittingLabel::quietTextControl() {
+    auto* document = m_quietControl ? nullptr : findChild<QTextDocument*>();
+    if (document != nullptr && document->parent() != nullptr) {
+        // The control hears of a change with its place only to tell it.
+        m_quietControl = QObject::disconnect(document, &QTextDocument::contentsChange,
+                                             document->parent(), nullptr);
+    }
+}
+
+void FittingLabel::tellTextChange(const QString& heardBefore) {
+    if (heardAsText() == nullptr) {
+        return;
+    }
+    const QString heard = heardText();
+    if (heard == heardBefore) {
+        return;
+    }
+    if (heardBefore.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(this, 0, heard);
+        QAccessible::updateAccessibility(&inserted);
+    } else if (heard.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(this, 0, heardBefore);
+        QAccessible::updateAccessibility(&removed);
+    } else {
+        QAccessibleTextUpdateEvent replaced(this, 0, heardBefore, heard);
+        QAccessible::updateAccessibility(&replaced);
+    }
 }
 
 void FittingLabel::prepareContent(const QString& text, double nominalPoints) {

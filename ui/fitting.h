@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class QAccessibleTextInterface;
+
 // Controls that draw their text at the largest size, up to their nominal point size, at
 // which the whole text fits inside them: a long paragraph shrinks instead of being cut off.
 namespace qelvaran::ui {
@@ -134,8 +136,15 @@ class FittingLabel : public FittingText<QLabel> {
     double firstGuess() const override;
 
   private:
+    // The label's text interface for assistive technology, while one listens.
+    QAccessibleTextInterface* heardAsText();
+    QString heardText();
+    void quietTextControl();
+    void tellTextChange(const QString& heardBefore);
+
     Wrap m_wrap;
     QString m_content;
+    bool m_quietControl = false;  // Qt's text control no longer tells changes itself
     std::unique_ptr<FittingLabel> m_twin;
     QList<QAction*> m_contextActions;
     mutable int m_neededHeight = 0;  // the height the text needed at the last fit

@@ -141,6 +141,11 @@ orca_caught_up() {
     exit 1
 }
 
+# How many changes of a text Orca has been told of since the given size of its log.
+text_changes_since() {
+    tail -c +$(($1 + 1)) "$runtime/orca.log" | grep -c "EVENT MANAGER: object:text-changed:" || true
+}
+
 # Orca says this once it is ready for the program.
 hear "Screen reader on"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$runtime/program.log" 2>&1 &
@@ -158,9 +163,19 @@ press Tab
 hear "سنة الميلاد"
 type_in 1990
 orca_caught_up  # timed from a quiet start, as the Tab below is
+log_before_reading=$(stat -c %s "$runtime/orca.log")
 press Return
 hear "صفات البرج"  # each paragraph is said with its caption
 latency "Return to the first paragraph spoken" "صفات البرج"
+# Each paragraph's text reaches Orca once, which it takes before the focus: an insertion into
+# each of the four empty paragraphs, and nothing more.
+orca_caught_up
+changes=$(text_changes_since "$log_before_reading")
+echo "try-screen-reader: text changes told for a reading: $changes"
+if [ "$changes" -gt 4 ]; then
+    echo "try-screen-reader: a reading told Orca of $changes text changes, not one a paragraph" >&2
+    exit 1
+fi
 hear "أنت من برج الجوزاء الهوائي"
 # Say-all reads the paragraph's text to its end, sentence by sentence.
 press KP_Add
