@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QMenu;
+
 namespace qelvaran::ui {
 
 // A text as assistive technology should say it: the spoken form of the texts layer, with
@@ -16,5 +18,9 @@ QString forTheEar(const QString& shown);
 // whose menu opens is not said again over the menu. Installed once, with the application;
 // later calls do nothing.
 void installAccessibleInterfaces();
+
+// For assistive technology, the context menu lies within the control it belongs to, its parent
+// widget, and each of its items is its own. Called before the menu shows.
+void placeWithinItsControl(QMenu& menu);
 
 }  // namespace qelvaran::ui

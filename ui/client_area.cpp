@@ -66,7 +66,6 @@ void ClientArea::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions(actions());
     popUpContextMenu(*menu, *event);
 }

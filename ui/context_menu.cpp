@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "ui/accessibility.h"
+
 namespace qelvaran::ui {
 
 namespace {
@@ -36,28 +38,22 @@ void tellTheFocusWhenLeftWithoutAChoice(QMenu& menu) {
     });
 }
 
-// Qt keeps one accessible item per action, tied to the menu that first showed it. The reading's
-// own actions are shared by every context menu, so once that menu had gone a later menu's item
-// spoke for a menu that no longer was, and a screen reader said nothing of it. Such an item is
-// made anew, for this menu.
-void tieAccessibleItemsTo(QMenu& menu) {
-    for (QAction* action : menu.actions()) {
-        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
-        if (item == nullptr) {
-            continue;
-        }
-        const QAccessibleInterface* owner = item->isValid() ? item->parent() : nullptr;
-        if (owner == nullptr || owner->object() != &menu) {
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
-        }
+// A closed menu stays until the next one opens. Told where the focus went back, a screen reader
+// compares it with the item it left, and a menu already gone compares with nothing.
+void keepUntilTheNextMenu(QMenu& menu) {
+    static QPointer<QMenu> kept;
+    if (kept != nullptr && kept != &menu) {
+        kept->deleteLater();
     }
+    kept = &menu;
 }
 
 }  // namespace
 
 void popUpContextMenu(QMenu& menu, QContextMenuEvent& event, const QAction* preferred) {
     event.accept();
-    tieAccessibleItemsTo(menu);
+    keepUntilTheNextMenu(menu);
+    placeWithinItsControl(menu);
     tellTheFocusWhenLeftWithoutAChoice(menu);
     if (event.reason() != QContextMenuEvent::Keyboard) {
         menu.popup(event.globalPos());

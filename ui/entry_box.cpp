@@ -396,7 +396,6 @@ void EntryBox::setPlainDescriptions(const QString& toolTip, const QString& descr
 
 void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     if (!m_contextActions.isEmpty()) {
         menu->addSeparator();
         menu->addActions(m_contextActions);

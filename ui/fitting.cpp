@@ -258,7 +258,6 @@ void FittingLabel::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
     copy->setObjectName(QStringLiteral("copySelection"));
     copy->setShortcut(QKeySequence::Copy);  // shown as a hint, as in Qt's own menus

@@ -206,8 +206,8 @@ menu_opened=$from
 hear "انسخ الصفات"
 press Escape
 hear "صفات رقم يوم الميلاد"
-# Nothing says the window over the menu, as if the menu had closed.
-not_heard_since "$menu_opened" "Qelvaran frame"
+# Nothing says the window over the menu, as if the menu had closed, nor as the menu closes.
+not_heard_since "$menu_opened" "Qelvaran"
 # Every later menu speaks as the first did, on a paragraph, a box and the window alike, and
 # the program's own items are said as they are reached.
 press shift+F10
@@ -216,12 +216,14 @@ press Down
 hear "احفظ صورة الصفات"
 press Escape
 hear "صفات رقم يوم الميلاد"
+not_heard_since "$from" "Qelvaran"
 press shift+Tab
 hear "صفات يوم الأسبوع"
 press Menu
 hear "انسخ الصفات"
 press Escape
 hear "صفات يوم الأسبوع"
+not_heard_since "$from" "Qelvaran"
 press Tab
 hear "صفات رقم يوم الميلاد"
 press ctrl+shift+c
@@ -243,6 +245,7 @@ press Up
 hear "احفظ صورة الصفات"
 press Escape
 hear "يوم الميلاد"
+not_heard_since "$from" "Qelvaran"
 type_in 31
 # Word review, as a listener checks what was typed: the whole value, and the program answers.
 orca_caught_up

@@ -53,6 +53,8 @@ class AccessibilityTest : public QObject {
     void aMenuOpeningSaysNoWindowOverIt_data();
     void aMenuOpeningSaysNoWindowOverIt();
     void everyLaterContextMenuSpeaksAsTheFirst();
+    void aLeftContextMenuStillLeadsBackToTheFocus_data();
+    void aLeftContextMenuStillLeadsBackToTheFocus();
     void shiftF10OpensTheMenuAtTheCaret_data();
     void shiftF10OpensTheMenuAtTheCaret();
     void sharingWithoutAReadingSaysSo_data();
@@ -626,6 +628,7 @@ void AccessibilityTest::everyLaterContextMenuSpeaksAsTheFirst() {
     window.form->setAssistiveTechnologyCheck([] { return true; });
     window.read("15", "6", "1990");
     QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    QPointer<QMenu> previous;
     for (const char* control : {"Label4", "Label4", "Label3", "Text1", "Command1", "Label4"}) {
         auto* focus = window.form->findChild<QWidget*>(QString::fromLatin1(control));
         focus->setFocus(Qt::TabFocusReason);
@@ -649,9 +652,59 @@ void AccessibilityTest::everyLaterContextMenuSpeaksAsTheFirst() {
             QVERIFY2(item->parent() != nullptr, control);
             QCOMPARE(item->parent()->object(), menu.data());
         }
+        // A closed menu goes once the next has opened.
+        QTRY_VERIFY(previous.isNull());
         QTest::keyClick(menu, Qt::Key_Escape);
-        QTRY_VERIFY(menu.isNull());  // each menu goes once closed
+        QTRY_VERIFY(!menu->isVisible());
+        previous = menu;
     }
+}
+
+void AccessibilityTest::aLeftContextMenuStillLeadsBackToTheFocus_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("a paragraph") << "Label4";
+    QTest::newRow("a box") << "Text1";
+    QTest::newRow("a button") << "Command1";
+}
+
+// Left by Escape, a context menu gives the focus back, and a screen reader compares where the
+// focus went with the item it left: what the two share goes unsaid. The item it left is still
+// there to compare, so that the window's name is not said again.
+void AccessibilityTest::aLeftContextMenuStillLeadsBackToTheFocus() {
+    QFETCH(QString, control);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.form->setAssistiveTechnologyCheck([] { return true; });
+    window.read("15", "6", "1990");
+    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    auto* focus = window.form->findChild<QWidget*>(control);
+    focus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+    QPointer<QMenu> menu;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    QAccessibleInterface* left = activeItemOf(*menu);
+    QVERIFY(left != nullptr);
+    const QAccessible::Id leftId = QAccessible::uniqueId(left);
+
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), focus);
+    QTest::qWait(50);  // the turns of the event loop in which a closed menu used to go
+    left = QAccessible::accessibleInterface(leftId);
+    QVERIFY(left != nullptr && left->isValid());
+    // The nearest ancestor the two share lies within the window, not the window itself.
+    QList<QObject*> focusAndAbove;
+    for (QAccessibleInterface* up = accessibleOf(focus); up != nullptr; up = up->parent()) {
+        focusAndAbove << up->object();
+    }
+    QObject* shared = nullptr;
+    for (QAccessibleInterface* up = left->parent(); up != nullptr && shared == nullptr;
+         up = up->parent()) {
+        shared = focusAndAbove.contains(up->object()) ? up->object() : nullptr;
+    }
+    QVERIFY(shared != nullptr);
+    QVERIFY(shared != window.form.get() && shared != qApp);
 }
 
 // Wherever the focus is while a reading shows, the keyboard opens a menu that copies and saves
