@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجرى» إن كانت سنة هجرية"},
         Refusal{"FirstHijriYear", "1", "1", "1317", DateField::Year,
                 "اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجرى» إن كانت سنة هجرية"},
+        Refusal{"LastHijriYear", "1", "1", "1432", DateField::Year,
+                "اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجرى» إن كانت سنة هجرية"},
         Refusal{"YearAfterTheHijriYears", "1", "1", "1433", DateField::Year,
+                "اكتب السنة من 1900 إلى 2010"},
+        Refusal{"YearBeforeTheHijriYears", "1", "1", "1316", DateField::Year,
                 "اكتب السنة من 1900 إلى 2010"},
         // February's length is the year's: a leap year allows the 29th, a common one not.
         Refusal{"ThirtiethOfFebruaryInALeapYear", "30", "2", "1992", DateField::Day,

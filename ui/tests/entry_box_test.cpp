@@ -262,7 +262,8 @@ void EntryBoxTest::aKeyIntoAFullBoxIsRefusedAloud() {
     QCOMPARE(full.count() + notADigit.count(), note.isEmpty() ? 0 : 1);
     QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), note);
     // Keys that type nothing are no refusal.
-    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_Escape, Qt::Key_End}) {
+    for (const Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Return, Qt::Key_Escape, Qt::Key_End, Qt::Key_Backspace}) {
         press(day, key);
     }
     press(day, Qt::Key_A, Qt::ControlModifier);

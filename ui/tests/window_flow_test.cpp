@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <algorithm>
 
@@ -49,6 +50,8 @@ class WindowFlowTest : public QObject {
     void ctrlCCopiesTheLastSelection();
     void aPastedWholeDateFillsTheThreeBoxes_data();
     void aPastedWholeDateFillsTheThreeBoxes();
+    void aPasteWithoutAMarkKeepsTheCalendarChosen_data();
+    void aPasteWithoutAMarkKeepsTheCalendarChosen();
     void undoTakesTheWholePasteBack();
     void aHijriDateIsReadAsItsGregorianDay_data();
     void aHijriDateIsReadAsItsGregorianDay();
@@ -186,12 +189,17 @@ void WindowFlowTest::readingShowsFourParagraphs() {
     expectParagraphs(window, kMidJune1990);
 }
 
+// Enter in the full year box reads the date, and is no key the full box refused.
 void WindowFlowTest::enterInAnEntryBoxRunsTheReading() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     window.type("15", "6", "1990");
+    QSignalSpy refused(window.entry("Text3"), &qelvaran::ui::EntryBox::keyRefused);
+    QSignalSpy notADigit(window.entry("Text3"), &qelvaran::ui::EntryBox::notADigit);
     QTest::keyClick(window.entry("Text3"), Qt::Key_Return);
     expectParagraphs(window, kMidJune1990);
+    QCOMPARE(refused.count() + notADigit.count(), 0);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void WindowFlowTest::arabicIndicDigitsAreRead() {
@@ -391,6 +399,33 @@ void WindowFlowTest::aPastedWholeDateFillsTheThreeBoxes_data() {
     // clang-format on
 }
 
+void WindowFlowTest::aPasteWithoutAMarkKeepsTheCalendarChosen_data() {
+    QTest::addColumn<bool>("hijriBefore");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("hijriAfter");
+    QTest::newRow("a Hijri date, Hijri chosen") << true << "21/11/1410" << true;
+    QTest::newRow("a Gregorian date, Gregorian chosen") << false << "15/6/1990" << false;
+    QTest::newRow("a Gregorian mark, Hijri chosen") << true << "15/6/1990 م" << false;
+    QTest::newRow("a Hijri mark, Gregorian chosen") << false << "21/11/1410 هـ" << true;
+}
+
+// A pasted date with neither a calendar's mark nor a Hijri month's name is read in the calendar
+// chosen; a mark chooses its own.
+void WindowFlowTest::aPasteWithoutAMarkKeepsTheCalendarChosen() {
+    QFETCH(bool, hijriBefore);
+    QFETCH(QString, pasted);
+    QFETCH(bool, hijriAfter);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.hijriChoice()->setChecked(hijriBefore);
+    qelvaran::ui::EntryBox* day = window.entry("Text1");
+    day->setFocus(Qt::OtherFocusReason);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(day, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(!window.entry("Text3")->text().isEmpty());
+    QCOMPARE(window.hijriChoice()->isChecked(), hijriAfter);
+}
+
 // A whole date pasted into any box goes into the three boxes at once; the reading waits for
 // Enter, and is that of the date in the boxes.
 void WindowFlowTest::aPastedWholeDateFillsTheThreeBoxes() {
@@ -503,6 +538,14 @@ void WindowFlowTest::aHijriDateIsReadAsItsGregorianDay() {
     QTest::mouseClick(window.button("Command1"), Qt::LeftButton);
     QVERIFY(window.entry("Text3")->isFaultMarked());
     QVERIFY(window.entry("Text3")->toolTip().contains(QStringLiteral("«التاريخ هجرى»")));
+    // A Gregorian reading next forgets the Hijri date: its copy names the Gregorian day alone.
+    window.read("1", "1", "2000");
+    QVERIFY(!window.label("Label4")->content().isEmpty());
+    QGuiApplication::clipboard()->clear();
+    window.form->findChild<QAction*>(QStringLiteral("copyReading"))->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("تاريخ الميلاد : 1 / 1 / 2000"));
 }
 
 // The boxes say the forms of the calendar chosen; the choice clears a reading, and Ctrl+Z
