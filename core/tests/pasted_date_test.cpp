@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace qelvaran {
 namespace {
@@ -125,6 +126,81 @@ INSTANTIATE_TEST_SUITE_P(
         Pasted{"Empty", "", nullptr, nullptr, nullptr},
         Pasted{"BrokenUtf8", "15/\xD9/1990\xFF", nullptr, nullptr, nullptr}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
+
+// Every month name the reader knows, as people write it (hamza, madda, «ال», final ya or alif
+// maqsura, ta marbuta), read in a date: each gives its own month, in the calendar it belongs to.
+struct NamedMonth {
+    const char* name;
+    int month;
+    Calendar calendar;
+
+    friend void PrintTo(const NamedMonth& c, std::ostream* os) { *os << c.name; }
+};
+
+class MonthNameTest : public ::testing::TestWithParam<NamedMonth> {};
+
+TEST_P(MonthNameTest, GivesItsMonth) {
+    const NamedMonth& c = GetParam();
+    const char* const year = c.calendar == Calendar::Hijri ? "1410" : "2000";
+    const std::string text = std::string("9 ") + c.name + " " + year;
+    const auto date = readWholeDate(text);
+    ASSERT_TRUE(date.has_value()) << text;
+    EXPECT_EQ(date->day, "9");
+    EXPECT_EQ(date->month, std::to_string(c.month)) << text;
+    EXPECT_EQ(date->year, year);
+    EXPECT_EQ(date->calendar, c.calendar) << text;
+}
+
+constexpr Calendar kG = Calendar::Gregorian;
+constexpr Calendar kH = Calendar::Hijri;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    EveryName, MonthNameTest,
+    ::testing::Values(
+        // Egyptian and Gulf
+        NamedMonth{"يناير", 1, kG}, NamedMonth{"فبراير", 2, kG}, NamedMonth{"مارس", 3, kG},
+        NamedMonth{"أبريل", 4, kG}, NamedMonth{"مايو", 5, kG}, NamedMonth{"يونيو", 6, kG},
+        NamedMonth{"يونيه", 6, kG}, NamedMonth{"يوليو", 7, kG}, NamedMonth{"يوليه", 7, kG},
+        NamedMonth{"أغسطس", 8, kG}, NamedMonth{"سبتمبر", 9, kG}, NamedMonth{"أكتوبر", 10, kG},
+        NamedMonth{"نوفمبر", 11, kG}, NamedMonth{"ديسمبر", 12, kG},
+        // Levantine and Iraqi
+        NamedMonth{"كانون الثاني", 1, kG}, NamedMonth{"شباط", 2, kG}, NamedMonth{"آذار", 3, kG},
+        NamedMonth{"نيسان", 4, kG}, NamedMonth{"أيار", 5, kG}, NamedMonth{"حزيران", 6, kG},
+        NamedMonth{"تموز", 7, kG}, NamedMonth{"آب", 8, kG}, NamedMonth{"أيلول", 9, kG},
+        NamedMonth{"تشرين الأول", 10, kG}, NamedMonth{"تشرين الثاني", 11, kG},
+        NamedMonth{"كانون الأول", 12, kG},
+        // Algerian and Tunisian
+        NamedMonth{"جانفي", 1, kG}, NamedMonth{"فيفري", 2, kG}, NamedMonth{"أفريل", 4, kG},
+        NamedMonth{"ماي", 5, kG}, NamedMonth{"جوان", 6, kG}, NamedMonth{"جويلية", 7, kG},
+        NamedMonth{"أوت", 8, kG},
+        // Moroccan
+        NamedMonth{"يوليوز", 7, kG}, NamedMonth{"غشت", 8, kG}, NamedMonth{"شتنبر", 9, kG},
+        NamedMonth{"نونبر", 11, kG}, NamedMonth{"دجنبر", 12, kG},
+        // English, whole and short
+        NamedMonth{"January", 1, kG}, NamedMonth{"February", 2, kG}, NamedMonth{"March", 3, kG},
+        NamedMonth{"April", 4, kG}, NamedMonth{"May", 5, kG}, NamedMonth{"June", 6, kG},
+        NamedMonth{"July", 7, kG}, NamedMonth{"August", 8, kG}, NamedMonth{"September", 9, kG},
+        NamedMonth{"October", 10, kG}, NamedMonth{"November", 11, kG},
+        NamedMonth{"December", 12, kG}, NamedMonth{"Jan", 1, kG}, NamedMonth{"Feb", 2, kG},
+        NamedMonth{"Mar", 3, kG}, NamedMonth{"Apr", 4, kG}, NamedMonth{"Jun", 6, kG},
+        NamedMonth{"Jul", 7, kG}, NamedMonth{"Aug", 8, kG}, NamedMonth{"Sep", 9, kG},
+        NamedMonth{"Sept", 9, kG}, NamedMonth{"Oct", 10, kG}, NamedMonth{"Nov", 11, kG},
+        NamedMonth{"Dec", 12, kG},
+        // Hijri, in every spelling the reader knows
+        NamedMonth{"محرم", 1, kH}, NamedMonth{"صفر", 2, kH}, NamedMonth{"ربيع الأول", 3, kH},
+        NamedMonth{"ربيع الآخر", 4, kH}, NamedMonth{"ربيع الثاني", 4, kH},
+        NamedMonth{"جمادى الأولى", 5, kH}, NamedMonth{"جمادى الأول", 5, kH},
+        NamedMonth{"جمادى الآخرة", 6, kH}, NamedMonth{"جمادى الآخر", 6, kH},
+        NamedMonth{"جمادى الثانية", 6, kH}, NamedMonth{"جمادى الثاني", 6, kH},
+        NamedMonth{"جماد الأولى", 5, kH}, NamedMonth{"جماد الأول", 5, kH},
+        NamedMonth{"جماد الآخرة", 6, kH}, NamedMonth{"جماد الآخر", 6, kH},
+        NamedMonth{"جماد الثانية", 6, kH}, NamedMonth{"رجب", 7, kH}, NamedMonth{"شعبان", 8, kH},
+        NamedMonth{"رمضان", 9, kH}, NamedMonth{"شوال", 10, kH}, NamedMonth{"ذو القعدة", 11, kH},
+        NamedMonth{"ذي القعدة", 11, kH}, NamedMonth{"ذو الحجة", 12, kH},
+        NamedMonth{"ذي الحجة", 12, kH}),
+    [](const auto& test) { return "Row" + std::to_string(test.index); });
 // clang-format on
 
 }  // namespace
