@@ -54,5 +54,22 @@ TEST(HijriOracle, EveryDayAgreesWithIcu) {
     EXPECT_EQ(days, 40'542);
 }
 
+// Every month's length in the table, the months before 29 Sha'ban 1317 and after 25 Muharram
+// 1432 included, which no day of the range above reaches.
+TEST(HijriOracle, EveryMonthLengthAgreesWithIcu) {
+    const auto umalqura = calendar("ar@calendar=islamic-umalqura");
+    ASSERT_NE(umalqura, nullptr);
+    for (int year = kFirstHijriYear; year <= kLastHijriYear; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            UErrorCode status = U_ZERO_ERROR;
+            umalqura->clear();
+            umalqura->set(year, month - 1, 1);
+            const int expected = umalqura->getActualMaximum(UCAL_DATE, status);
+            ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+            EXPECT_EQ(hijriMonthLength(year, month), expected) << month << "/" << year;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qelvaran
