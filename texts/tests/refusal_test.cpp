@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
+#include <string>
+#include <string_view>
 
+#include "core/pasted_date.h"
 #include "texts/expansion.h"
 #include "texts/hijri_words.h"
 
@@ -141,10 +145,25 @@ TEST(HijriWords, TheDateLineSaysBothCalendars) {
     EXPECT_EQ(hijriDateLine({1410, 11, 21}, {1990, 6, 15}), "21/11/1410 هـ = 15/6/1990 م");
     EXPECT_EQ(spokenHijriDateLine({1410, 11, 21}, {1990, 6, 15}),
               "21/11/1410 هجري ، يوافق 15/6/1990 ميلادي");
-    EXPECT_EQ(hijriMonthName(1), "محرم");
-    EXPECT_EQ(hijriMonthName(12), "ذو الحجة");
     EXPECT_EQ(hijriMonthName(0), "");
     EXPECT_EQ(hijriMonthName(13), "");
+}
+
+// Every Hijri month by its name: a refusal or a line naming the wrong month would send the
+// reader to the wrong page of a calendar. The whole-date reader, with tables of its own, reads
+// each name back as its month.
+TEST(HijriWords, EveryMonthHasItsName) {
+    constexpr std::array<std::string_view, 12> kNames{
+        "محرم", "صفر",   "ربيع الأول", "ربيع الآخر", "جمادى الأولى", "جمادى الآخرة",
+        "رجب",  "شعبان", "رمضان",      "شوال",       "ذو القعدة",    "ذو الحجة"};
+    for (int month = 1; month <= 12; ++month) {
+        const std::string_view name = hijriMonthName(month);
+        EXPECT_EQ(name, kNames.at(static_cast<std::size_t>(month - 1))) << month;
+        const auto read = readWholeDate("1 " + std::string(name) + " 1410");
+        ASSERT_TRUE(read.has_value()) << month;
+        EXPECT_EQ(read->month, std::to_string(month));
+        EXPECT_EQ(read->calendar, Calendar::Hijri);
+    }
 }
 
 }  // namespace
