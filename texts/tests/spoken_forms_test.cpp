@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spoken{"YaBeforeAMark", "الحادى عشر ، الذى.", "الحادي عشر ، الذي."},
         Spoken{"YaBeforeABracket", "هى [القوس]", "هي [القوس]"},
         Spoken{"UnknownWordKept", "مصطفى", "مصطفى"},
+        Spoken{"HijriMonthsKept", "جمادى الأولى", "جمادى الأولى"},
         Spoken{"AlifInsideAWord", "فىه", "فىه"},
         Spoken{"Tatweel", "لـذا ليـس", "لذا ليس"},
         Spoken{"ErrorDisplayVowelled", "إحنا هنستهبل", "إِحْنا هَنِسْتَهْبِل"},

@@ -35,6 +35,7 @@ class AccessibilityTest : public QObject {
     void boxesGiveEveryPieceOfTheirText();
     void paragraphsAreReadByLineAndSentence();
     void paragraphCharactersLieWhereTheyAreDrawn();
+    void aParagraphTellsItsSelection();
     void paragraphsAreTextsNamedByTheirParagraph();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens_data();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens();
@@ -304,6 +305,32 @@ void AccessibilityTest::paragraphCharactersLieWhereTheyAreDrawn() {
             lineTop = firstRect.top();
         }
     }
+}
+
+// The part of a paragraph selected with the mouse is the selection a screen reader is told of,
+// where it is; a selection it makes is the label's.
+void AccessibilityTest::aParagraphTellsItsSelection() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    qelvaran::ui::FittingLabel* label = window.label("Label5");
+    QAccessibleTextInterface* text = accessibleOf(label)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->selectionCount(), 0);
+    label->setSelection(12, 9);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(12, 21));
+    QCOMPARE(text->cursorPosition(), 12);
+    QCOMPARE(text->text(start, end), qelvaran::ui::forTheEar(label->selectedContent()));
+    text->setSelection(0, 30, 37);
+    QCOMPARE(label->selectionStart(), 30);
+    QCOMPARE(label->selectedText().size(), 7);
+    text->removeSelection(0);
+    QVERIFY(!label->hasSelectedText());
+    QCOMPARE(text->selectionCount(), 0);
 }
 
 // A paragraph is a read-only text named by its caption and the paragraph as written, and

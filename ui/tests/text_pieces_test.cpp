@@ -58,6 +58,8 @@ void TextPiecesTest::piecesAroundAnOffset_data() {
     QTest::newRow("the word before a blank")     << "1 5"  << 1 << word      << piece(0, 1) << piece(0, 0) << piece(2, 3);
     QTest::newRow("the second word")             << "1 5"  << 3 << word      << piece(2, 3) << piece(0, 1) << piece(3, 3);
     QTest::newRow("a leading blank")             << " 6"   << 0 << word      << piece(1, 2) << piece(1, 1) << piece(2, 2);
+    // The drawn text holds a no-break space before its marks: a word ends there too.
+    QTest::newRow("a word before a no-break space") << QStringLiteral("هادئ\u00A0.") << 1 << word << piece(0, 4) << piece(0, 0) << piece(5, 6);
     QTest::newRow("the line at the end")         << "1990" << 4 << line      << piece(0, 4) << piece(0, 0) << piece(4, 4);
     QTest::newRow("a sentence at the end")       << "15"   << 2 << sentence  << piece(0, 2) << piece(0, 0) << piece(2, 2);
     QTest::newRow("the second sentence")         << "أنت هادئ. أنت صبور." << 12 << sentence << piece(10, 19) << piece(0, 10) << piece(19, 19);
