@@ -83,6 +83,7 @@ class WindowFlowTest : public QObject {
     void noSessionBusMeansNoneIsStarted();
     void invalidDateMarksTheBoxAtFault_data();
     void invalidDateMarksTheBoxAtFault();
+    void aRefusedBoxIsPaintedWithItsMark();
     void editingOrResetRemovesTheMark();
     void controlsHaveAccessibleNamesAndParagraphs();
     void fittingAheadStaysOutOfTheAccessibilityTree();
@@ -713,6 +714,40 @@ void WindowFlowTest::invalidDateMarksTheBoxAtFault_data() {
     QTest::newRow("Hijri, every box wrong") << "31" << "13" << "1990" << true << every << false;
     QTest::newRow("Hijri, month and year wrong") << "1" << "13" << "1990" << true << QStringList{"Text2", "Text3"} << false;
     // clang-format on
+}
+
+namespace {
+
+// Counts the paints a widget is given.
+class Paints : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+}  // namespace
+
+// A refusal marks the box at fault on the screen, not only in its state: the box is painted
+// again, though its text and focus stay as they were.
+void WindowFlowTest::aRefusedBoxIsPaintedWithItsMark() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type("15", "13", "1990");
+    qelvaran::ui::EntryBox* month = window.entry("Text2");
+    window.entry("Text3")->setFocus(Qt::OtherFocusReason);
+    QTest::qWait(100);  // every paint the typing asked for is done
+    Paints paints;
+    month->installEventFilter(&paints);
+    auto* read = window.button("Command1");
+    read->setFocusPolicy(Qt::NoFocus);  // the click moves no focus, which would paint too
+    QTest::mouseClick(read, Qt::LeftButton);
+    QVERIFY(month->isFaultMarked());
+    QTRY_VERIFY(paints.count > 0);
 }
 
 void WindowFlowTest::invalidDateMarksTheBoxAtFault() {
