@@ -4,12 +4,12 @@
 #include "core/number_text.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <system_error>
+
+#include "core/decimal_conversion.h"
 
 namespace qelvaran {
 namespace {
@@ -104,10 +104,8 @@ double textToNumber(std::string_view text) {
         return 0.0;
     }
 
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(folded.data(), folded.data() + folded.size(), value,
-                                           std::chars_format::fixed);
-    if (ec == std::errc::result_out_of_range) {
+    const DecimalRead read = readDecimal(folded);
+    if (read.outOfRange) {
         // Too large for a double, or too small to be told from zero.
         const bool large =
             folded.find_first_not_of('0', integerStart) < integerStart + integerDigits;
@@ -117,21 +115,14 @@ double textToNumber(std::string_view text) {
         return integerStart > 0 ? -std::numeric_limits<double>::infinity()
                                 : std::numeric_limits<double>::infinity();
     }
-    return ec == std::errc{} ? value + 0.0 : 0.0;  // + 0.0 turns -0 into 0
+    return read.value + 0.0;  // + 0.0 turns -0 into 0
 }
 
 std::string decimalText(double value) {
     if (value == 0.0) {
         return "0";  // never "-0"
     }
-    std::array<char, 400> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                std::chars_format::fixed);
-    if (result.ec != std::errc{}) {
-        // Only tiny non-integral values need more room in fixed notation.
-        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    }
-    return {buffer.data(), result.ptr};
+    return shortestDecimal(value);
 }
 
 double intQuotient(double dividend, double divisor) {

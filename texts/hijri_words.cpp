@@ -31,6 +31,10 @@ std::string hijriDateLine(const CalendarDate& hijri, const CalendarDate& gregori
     return numbersOf(hijri) + " هـ = " + numbersOf(gregorian) + " م";
 }
 
+std::string gregorianDayLine(const CalendarDate& gregorian) {
+    return "= " + numbersOf(gregorian) + " م";
+}
+
 std::string spokenHijriDateLine(const CalendarDate& hijri, const CalendarDate& gregorian) {
     return numbersOf(hijri) + " هجري ، يوافق " + numbersOf(gregorian) + " ميلادي";
 }

@@ -22,6 +22,8 @@ std::string_view hijriMonthName(int month);
 
 // Which Gregorian day a Hijri date is: «21/11/1410 هـ = 15/6/1990 م».
 std::string hijriDateLine(const CalendarDate& hijri, const CalendarDate& gregorian);
+// The Gregorian day alone, under the choice of the calendar: «= 15/6/1990 م».
+std::string gregorianDayLine(const CalendarDate& gregorian);
 // The same for the ear, which would hear the marks as letters and the = as a sign:
 // «21/11/1410 هجري ، يوافق 15/6/1990 ميلادي».
 std::string spokenHijriDateLine(const CalendarDate& hijri, const CalendarDate& gregorian);

@@ -6,8 +6,11 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "core/number_text.h"
+#include "texts/entry_words.h"
 #include "texts/hijri_words.h"
 
 namespace qelvaran {
@@ -114,6 +117,23 @@ std::string refusalReason(HijriRule rule, const CalendarDate& hijri) {
             return "اكتب تاريخا من " + dateOf(kFirstHijriDay) + " إلى " + dateOf(kLastHijriDay);
     }
     return {};
+}
+
+std::string refusalReason(const Fault& fault, const EnteredDate& entered) {
+    const BirthDate& typed = entered.typed;
+    const CalendarDate hijri{static_cast<int>(typed.year), static_cast<int>(typed.month),
+                             static_cast<int>(typed.day)};
+    return std::visit(
+        [&typed, &hijri](auto rule) {
+            if constexpr (std::is_same_v<decltype(rule), NotDigits>) {
+                return std::string(kDigitsOnlyMessage);
+            } else if constexpr (std::is_same_v<decltype(rule), HijriRule>) {
+                return refusalReason(rule, hijri);
+            } else {
+                return refusalReason(rule, typed);
+            }
+        },
+        fault.rule);
 }
 
 }  // namespace qelvaran

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/entered_date.h"
 #include "core/hijri.h"
 #include "core/reading.h"
 
@@ -18,5 +19,9 @@ std::string refusalReason(ValidityRule rule, const BirthDate& date);
 // The same for a Hijri date, in Hijri terms: «اكتب يوما من 1 إلى 29 ، فذو القعدة 1410 تسعة
 // وعشرون يوما» for 30/11/1410.
 std::string refusalReason(HijriRule rule, const CalendarDate& hijri);
+
+// The reason of a fault of the boxes' date, in the terms of the calendar it was read in; for
+// a box that holds anything but digits, «اكتب أرقاما فقط».
+std::string refusalReason(const Fault& fault, const EnteredDate& entered);
 
 }  // namespace qelvaran

@@ -64,7 +64,8 @@ void forEachFinalAlifWord(std::string_view text, Visit word) {
 }
 
 bool isIn(const auto& table, std::string_view word) {
-    return std::ranges::find(table, word) != table.end();
+    // libc++ 13, the web build's, has no std::ranges::find.
+    return std::find(table.begin(), table.end(), word) != table.end();
 }
 
 }  // namespace

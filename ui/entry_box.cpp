@@ -15,8 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/number_text.h"
-#include "core/pasted_date.h"
+#include "core/entry_text.h"
 #include "ui/accessibility.h"
 #include "ui/context_menu.h"
 #include "ui/focus_mark.h"
@@ -47,87 +46,41 @@ QString frameStyleSheet() {
 // Dash and gap in widths of the pen.
 const QList<qreal> kFaultDashes{2.0, 1.0};
 
-struct CodePoint {
-    char32_t value;
-    int start;  // index of its first UTF-16 unit in the original text
-    int units;  // 1, or 2 for a surrogate pair
-};
-
-std::vector<CodePoint> codePointsOf(const QString& text) {
-    std::vector<CodePoint> points;
-    for (int i = 0; i < text.size();) {
+// The code points of a text, an unpaired surrogate standing for itself.
+std::u32string codePointsOf(QStringView text) {
+    std::u32string points;
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar unit = text.at(i);
         if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            points.push_back({QChar::surrogateToUcs4(unit, text.at(i + 1)), i, 2});
-            i += 2;
-        } else {
-            points.push_back({unit.unicode(), i, 1});
+            points.push_back(QChar::surrogateToUcs4(unit, text.at(i + 1)));
             ++i;
+        } else {
+            points.push_back(unit.unicode());
         }
     }
     return points;
 }
 
-bool isBlank(char32_t c) {
-    return QChar::isSpace(c);
-}
-
-bool isMark(char32_t c) {
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
-}
-
-// Drops what no one sees in a date: format characters anywhere, and the combining marks and
-// variation selectors that follow a digit (as in a keycap "1️⃣").
-void dropUnseen(std::vector<CodePoint>& points) {
-    std::erase_if(
-        points, [](const CodePoint& p) { return QChar::category(p.value) == QChar::Other_Format; });
-    bool afterDigit = false;
-    std::erase_if(points, [&afterDigit](const CodePoint& p) {
-        if (afterDigit && isMark(p.value)) {
-            return true;
+QString textOf(std::u32string_view points) {
+    QString text;
+    for (const char32_t c : points) {
+        if (QChar::requiresSurrogates(c)) {
+            text.append(QChar(QChar::highSurrogate(c)));
+            text.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            text.append(QChar(static_cast<char16_t>(c)));
         }
-        afterDigit = QChar::isDigit(p.value);
-        return false;
-    });
-}
-
-// Drops the code points at the start for which `drop` holds.
-void trimStart(std::vector<CodePoint>& points, bool (*drop)(char32_t)) {
-    const auto kept = std::find_if_not(points.begin(), points.end(),
-                                       [drop](const CodePoint& p) { return drop(p.value); });
-    points.erase(points.begin(), kept);
-}
-
-void trimEnd(std::vector<CodePoint>& points) {
-    while (!points.empty() && isBlank(points.back().value)) {
-        points.pop_back();
     }
+    return text;
 }
 
-// Whether the engine reads the character as a digit: Western, Arabic-Indic, Persian or
-// full-width.
-bool isReadAsDigit(char32_t c) {
-    const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
-    return digitAt(utf8, 0).has_value();
-}
-
-// Characters typed between the numbers of a date, blanks included: in the day or month box
-// they move on to the next box.
-bool isDateSeparator(char32_t c) {
-    return isBlank(c) || c == U'/' || c == U'-' || c == U'.' || c == U'\\' || c == U'\u060C' ||
-           c == U'\u060D' || c == U'\u066B';
-}
-
-// Whether a piece put into a box is a number the box may hold once cleaned: digits, with
-// blanks between them, and nothing else that anyone can see.
-bool holdsOnlyDigits(const QString& piece) {
-    std::vector<CodePoint> points = codePointsOf(piece);
-    dropUnseen(points);
-    trimStart(points, [](char32_t c) { return isBlank(c) || c == U'+'; });
-    return std::all_of(points.begin(), points.end(), [](const CodePoint& p) {
-        return isReadAsDigit(p.value) || isBlank(p.value);
-    });
+// The UTF-16 units of the first `count` code points.
+int unitsOf(std::u32string_view points, std::size_t count) {
+    int units = 0;
+    for (std::size_t i = 0; i < count && i < points.size(); ++i) {
+        units += QChar::requiresSurrogates(points[i]) ? 2 : 1;
+    }
+    return units;
 }
 
 // The piece a change put into the box, and the text around it.
@@ -141,14 +94,7 @@ struct Change {
 // unseen characters and its blanks at both ends before it joins the text around it. `cursor`
 // follows.
 QString withCleanedPiece(const QString& text, const Change& change, int& cursor) {
-    std::vector<CodePoint> points = codePointsOf(change.piece);
-    dropUnseen(points);
-    trimStart(points, isBlank);
-    trimEnd(points);
-    QString cleaned;
-    for (const CodePoint& p : points) {
-        cleaned.append(change.piece.mid(p.start, p.units));
-    }
+    const QString cleaned = textOf(cleanedPiece(codePointsOf(change.piece)));
     const auto pieceEnd = static_cast<int>(change.start + change.piece.size());
     if (cursor >= pieceEnd) {
         cursor -= static_cast<int>(change.piece.size() - cleaned.size());
@@ -181,7 +127,7 @@ class EntryCleaner : public QValidator {
             return Acceptable;
         }
         const Change change = changeOf(input, pos);
-        if (!change.piece.isEmpty() && (handOnWholeDate(change.piece) || refuse(change.piece))) {
+        if (!change.piece.isEmpty() && !keep(change.piece)) {
             input = m_before;
             pos = static_cast<int>(std::min(m_insertStart, m_before.size()));
             return Acceptable;
@@ -216,31 +162,29 @@ class EntryCleaner : public QValidator {
         return {start, tail, input.mid(start, input.size() - start - tail)};
     }
 
-    bool handOnWholeDate(const QString& piece) const {
-        const auto date = readWholeDate(piece.toStdString());
-        if (!date) {
-            return false;
+    // A piece is kept when it is digits; a whole date is handed on, to go into the three boxes,
+    // and anything else is refused: letters never stay in a date box.
+    bool keep(const QString& piece) const {
+        const JudgedPiece judged = judgePiece(codePointsOf(piece));
+        if (judged.kind == PieceKind::Digits) {
+            return true;
         }
-        // Once the box has finished with this change.
-        QMetaObject::invokeMethod(
-            m_box,
-            [box = m_box, day = QString::fromStdString(date->day),
-             month = QString::fromStdString(date->month), year = QString::fromStdString(date->year),
-             calendar = date->calendar] {
-                Q_EMIT box->wholeDatePasted(day, month, year, calendar);
-            },
-            Qt::QueuedConnection);
-        return true;
-    }
-
-    // A piece that is no date is kept only when it is digits: letters never stay in a date box.
-    bool refuse(const QString& piece) const {
-        if (holdsOnlyDigits(piece)) {
-            return false;
+        if (judged.kind == PieceKind::WholeDate) {
+            const WholeDate& date = *judged.date;
+            // Once the box has finished with this change.
+            QMetaObject::invokeMethod(
+                m_box,
+                [box = m_box, day = QString::fromStdString(date.day),
+                 month = QString::fromStdString(date.month),
+                 year = QString::fromStdString(date.year), calendar = date.calendar] {
+                    Q_EMIT box->wholeDatePasted(day, month, year, calendar);
+                },
+                Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(
+                m_box, [box = m_box] { Q_EMIT box->pieceRefused(); }, Qt::QueuedConnection);
         }
-        QMetaObject::invokeMethod(
-            m_box, [box = m_box] { Q_EMIT box->pieceRefused(); }, Qt::QueuedConnection);
-        return true;
+        return false;
     }
 
     int m_limit;
@@ -251,33 +195,16 @@ class EntryCleaner : public QValidator {
 };
 
 QString cleanedEntryText(const QString& text, int& cursor, int limit) {
-    std::vector<CodePoint> points = codePointsOf(text);
-    dropUnseen(points);
-    trimStart(points, [](char32_t c) { return isBlank(c) || c == U'+'; });
-    trimEnd(points);
-
-    // Too long: drop the code points just before the cursor, then those at the end.
-    auto excess = static_cast<std::ptrdiff_t>(points.size()) - limit;
-    if (excess > 0) {
-        auto end = std::find_if(points.begin(), points.end(),
-                                [cursor](const CodePoint& p) { return p.start >= cursor; });
-        const auto fromCursor = std::min(excess, std::distance(points.begin(), end));
-        points.erase(end - fromCursor, end);
-        excess -= fromCursor;
-        points.erase(points.end() - excess, points.end());
-        trimEnd(points);
+    const std::u32string points = codePointsOf(text);
+    // The caret in code points: those that start before it.
+    std::size_t caret = 0;
+    for (int units = 0; caret < points.size() && units < cursor; ++caret) {
+        units += QChar::requiresSurrogates(points[caret]) ? 2 : 1;
     }
-
-    QString cleaned;
-    int newCursor = 0;
-    for (const CodePoint& p : points) {
-        cleaned.append(text.mid(p.start, p.units));
-        if (p.start < cursor) {
-            newCursor = static_cast<int>(cleaned.size());
-        }
-    }
-    cursor = newCursor;
-    return cleaned;
+    const EntryText cleaned =
+        qelvaran::cleanedEntryText(points, caret, static_cast<std::size_t>(limit));
+    cursor = unitsOf(cleaned.text, cleaned.caret);
+    return textOf(cleaned.text);
 }
 
 EntryBox::EntryBox(int limit, double nominalPoints, QWidget* parent)
@@ -482,37 +409,35 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
         FittingText::keyPressEvent(event);
         return;
     }
-    const std::vector<CodePoint> points = codePointsOf(typed);
-    const bool digit = std::all_of(points.begin(), points.end(),
-                                   [](const CodePoint& p) { return isReadAsDigit(p.value); });
-    const bool separator = points.size() == 1 && isDateSeparator(points.front().value);
+    const BoxAtKey box{
+        codePointsOf(text()).size(), static_cast<std::size_t>(m_limit),
+        hasSelectedText(),           cursorPosition() == text().size(),
+        m_nextBox != nullptr,        m_nextBox != nullptr && m_nextBox->text().isEmpty()};
     event->accept();
-    if (separator && m_nextBox != nullptr && !text().isEmpty()) {
-        // «15/» or «15 » typed in one go: the day is done, the month comes next.
-        moveOn();
-        return;
-    }
-    const bool blank = separator && isBlank(points.front().value);  // cleaned away, as pasted
-    if (!digit && !blank) {
-        // Letters never stay in a date box: refused aloud, not taken in silence.
-        QApplication::beep();
-        Q_EMIT notADigit();
-        return;
-    }
-    const bool hasRoom = codePointsOf(text()).size() < static_cast<std::size_t>(m_limit);
-    if (blank || hasRoom || hasSelectedText()) {
-        FittingText::keyPressEvent(event);
-    } else if (m_nextBox != nullptr && m_nextBox->text().isEmpty() &&
-               cursorPosition() == text().size()) {
-        // A date typed in one go («15061990») goes on into the next box while it is empty.
-        moveOn();
-        QKeyEvent again(event->type(), event->key(), event->modifiers(), typed,
-                        event->isAutoRepeat());
-        QCoreApplication::sendEvent(m_nextBox, &again);
-    } else {
-        // A full box has nowhere to put the character: refused aloud, not dropped in silence.
-        QApplication::beep();
-        Q_EMIT keyRefused();
+    switch (judgeKey(codePointsOf(typed), box)) {
+        case KeyOutcome::Take:
+            FittingText::keyPressEvent(event);
+            break;
+        case KeyOutcome::MoveOn:
+            moveOn();
+            break;
+        case KeyOutcome::GoOnIntoNext: {
+            moveOn();
+            QKeyEvent again(event->type(), event->key(), event->modifiers(), typed,
+                            event->isAutoRepeat());
+            QCoreApplication::sendEvent(m_nextBox, &again);
+            break;
+        }
+        case KeyOutcome::NotADigit:
+            // Refused aloud, not taken in silence.
+            QApplication::beep();
+            Q_EMIT notADigit();
+            break;
+        case KeyOutcome::Full:
+            // Nowhere to put the character: refused aloud, not dropped in silence.
+            QApplication::beep();
+            Q_EMIT keyRefused();
+            break;
     }
 }
 

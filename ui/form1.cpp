@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/number_text.h"
+#include "core/entered_date.h"
 #include "texts/expansion.h"
 #include "texts/hijri_words.h"
 #include "texts/refusal.h"
@@ -340,7 +340,9 @@ void Form1::buildCopySelection() {
 void Form1::fillWholeDate(const QString& day, const QString& month, const QString& year,
                           std::optional<Calendar> calendar) {
     const Entries before = entries();
-    const bool hijri = calendar ? *calendar == Calendar::Hijri : before.hijri;
+    const bool hijri =
+        calendarAfterPaste(calendar, before.hijri ? Calendar::Hijri : Calendar::Gregorian) ==
+        Calendar::Hijri;
     setEntries({{day, month, year}, hijri});
     m_beforeWholeDate = before;
     sayTheEntries(before.hijri);
@@ -588,65 +590,39 @@ void Form1::Command1_Click() {
     const ResultLabels::Batch batch(m_results);
     // A new reading starts from a clean slate: the old one, or its refusal, goes first.
     clearResults();
-    if (hijriChosen()) {
-        readAsHijri();
-    } else {
-        readAsGregorian();
-    }
+    const EnteredDate entered = readEnteredDate(
+        {Text1->text().toStdString(), Text2->text().toStdString(), Text3->text().toStdString()},
+        hijriChosen() ? Calendar::Hijri : Calendar::Gregorian, m_slots);
+    noteTheReading(entered);
     showRefusal();
-    const bool shown = m_refusal.field == DateField::None && !m_reading.errorDisplayed;
-    m_sharer->setShownReading(shown ? std::optional(m_reading.birthDate) : std::nullopt,
+    m_sharer->setShownReading(entered.read() ? std::optional(m_reading.birthDate) : std::nullopt,
                               m_hijriRead);
     // Once the labels show the reading: Enter shows them only when its handler ends.
     QMetaObject::invokeMethod(this, &Form1::tellTheReading, Qt::QueuedConnection);
 }
 
-template <typename Rule, typename Date>
-void Form1::noteOtherFaults(const std::vector<Rule>& ranges, const Date& typed) {
-    for (const Rule range : ranges) {
-        if (fieldAtFault(range) != m_refusal.field) {
-            m_refusal.others.push_back(
-                {fieldAtFault(range), QString::fromStdString(refusalReason(range, typed))});
+void Form1::noteTheReading(const EnteredDate& entered) {
+    m_reading = entered.state;
+    if (!entered.read()) {
+        const auto reasonOf = [&entered](const Fault& fault) {
+            return QString::fromStdString(refusalReason(fault, entered));
+        };
+        const Fault& first = entered.faults.front();
+        m_refusal = {first.field, reasonOf(first), {}};
+        for (auto other = entered.faults.begin() + 1; other != entered.faults.end(); ++other) {
+            m_refusal.others.push_back({other->field, reasonOf(*other)});
         }
-    }
-}
-
-void Form1::readAsGregorian() {
-    performReading(Text1->text().toStdString(), Text2->text().toStdString(),
-                   Text3->text().toStdString(), m_slots, m_reading);
-    const BirthDate& typed = m_reading.birthDate;
-    const ValidityRule rule = refusedRule();
-    m_refusal = {fieldAtFault(rule), QString::fromStdString(refusalReason(rule, typed)), {}};
-    if (rule == ValidityRule::None) {
         return;
     }
-    noteOtherFaults(brokenRanges(typed.day, typed.month, typed.year), typed);
-}
-
-void Form1::readAsHijri() {
-    const double day = textToNumber(Text1->text().toStdString());
-    const double month = textToNumber(Text2->text().toStdString());
-    const double year = textToNumber(Text3->text().toStdString());
-    const HijriReading hijri = readHijriDate(day, month, year);
-    const CalendarDate typed{static_cast<int>(year), static_cast<int>(month),
-                             static_cast<int>(day)};
-    if (hijri.brokenRule != HijriRule::None) {
-        m_reading = ReadingState{};
-        m_refusal = {fieldAtFault(hijri.brokenRule),
-                     QString::fromStdString(refusalReason(hijri.brokenRule, typed)),
-                     {}};
-        noteOtherFaults(brokenHijriRanges(day, month, year), typed);
-        return;
+    if (entered.hijri) {
+        const CalendarDate read{static_cast<int>(m_reading.birthDate.year),
+                                static_cast<int>(m_reading.birthDate.month),
+                                static_cast<int>(m_reading.birthDate.day)};
+        m_hijriRead = entered.hijri;
+        m_hijriDate->setContent(QString::fromStdString(gregorianDayLine(read)), kHijriChoicePoints);
+        m_hijriDate->setAccessibleName(
+            QString::fromStdString(spokenHijriDateLine(*entered.hijri, read)));
     }
-    // The Gregorian day, read as if it had been typed.
-    const CalendarDate& read = hijri.gregorian;
-    performReading(std::to_string(read.day), std::to_string(read.month), std::to_string(read.year),
-                   m_slots, m_reading);
-    m_hijriRead = typed;
-    m_hijriDate->setContent(
-        QStringLiteral("= %1/%2/%3 م").arg(read.day).arg(read.month).arg(read.year),
-        kHijriChoicePoints);
-    m_hijriDate->setAccessibleName(QString::fromStdString(spokenHijriDateLine(typed, read)));
 }
 
 void Form1::tellTheReading() {
@@ -680,10 +656,6 @@ void Form1::tellTheReading() {
     }
 }
 
-ValidityRule Form1::refusedRule() const {
-    return m_reading.errorDisplayed ? ValidityRule::MonthRange : m_reading.brokenRule;
-}
-
 EntryBox* Form1::entryAtFault() const {
     const auto* const atFault =
         std::ranges::find(kEntryFields, m_refusal.field, &EntryField::field);
@@ -696,7 +668,7 @@ void Form1::showRefusal() {
     const DateField field = m_refusal.field;
     const QString& reason = m_refusal.reason;
     for (const EntryField& entry : kEntryFields) {
-        const auto other = std::ranges::find(m_refusal.others, entry.field, &Fault::field);
+        const auto other = std::ranges::find(m_refusal.others, entry.field, &BoxFault::field);
         auto* box = control<EntryBox>(entry.box);
         if (entry.field == field) {
             box->setFaultMarked(true, reason);

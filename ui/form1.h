@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/entered_date.h"
 #include "core/hijri.h"
 #include "core/output_slot.h"
 #include "core/reading.h"
@@ -90,13 +91,9 @@ class Form1 : public QMainWindow {
     // The boxes say the forms of the calendar chosen.
     void describeEntries();
     bool hijriChosen() const;
-    // The reading of the boxes' date in each calendar: a Hijri date is read as its Gregorian
-    // day. Each leaves the refusal, if any, in m_refusal.
-    void readAsGregorian();
-    void readAsHijri();
-    // Every box of the ranges broken, other than the refusal's own, is at fault too.
-    template <typename Rule, typename Date>
-    void noteOtherFaults(const std::vector<Rule>& ranges, const Date& typed);
+    // Keeps what the reading of the boxes' date refused, if anything, in m_refusal, and shows
+    // the Gregorian day a Hijri date was read as.
+    void noteTheReading(const EnteredDate& entered);
     // After a reading, so the boxes exist: the box at fault is marked, and the reason shown
     // under it.
     void showRefusal();
@@ -105,9 +102,6 @@ class Form1 : public QMainWindow {
     Widget* control(Control which) const {
         return findChild<Widget*>(QString::fromUtf8(layoutOf(which).name));
     }
-    // The rule a refused date is shown as breaking: the error display, which a month outside
-    // 1 to 12 brings whatever else is wrong, is the month's refusal.
-    ValidityRule refusedRule() const;
     EntryBox* entryAtFault() const;
     // After a reading, once the labels show it: the refusal is said, and with assistive
     // technology listening the focus goes to the first paragraph.
@@ -149,14 +143,14 @@ class Form1 : public QMainWindow {
     std::optional<Entries> m_beforeWholeDate;  // the boxes before a whole paste
     // Why the last reading refused the date: the box at fault and what to type, under which
     // the reason shows, and any other box whose number is out of its range, with its own.
-    struct Fault {
+    struct BoxFault {
         DateField field;
         QString reason;
     };
     struct Refusal {
         DateField field = DateField::None;
         QString reason;
-        std::vector<Fault> others;
+        std::vector<BoxFault> others;
     };
     Refusal m_refusal;
     std::optional<CalendarDate> m_hijriRead;  // the Hijri date the last reading read

@@ -11,7 +11,9 @@
 
 #include "core/output_slot.h"
 #include "core/reading.h"
+#include "texts/entry_words.h"
 #include "texts/hijri_words.h"
+#include "texts/reading_text.h"
 
 // What the window looks like: sizes in twips, colours, fonts and the texts of its controls.
 namespace qelvaran::ui {
@@ -139,10 +141,10 @@ struct ResultLabel {
 };
 // clang-format off
 inline constexpr std::array<ResultLabel, 4> kResultLabels{{
-    {Control::Label4, &OutputSlots::Label4, "صفات البرج"},              // the sign
-    {Control::Label6, &OutputSlots::Label6, "صفات رقم تاريخ الميلاد"},  // the whole date's number
-    {Control::Label5, &OutputSlots::Label5, "صفات يوم الأسبوع"},        // the weekday
-    {Control::Label7, &OutputSlots::Label7, "صفات رقم يوم الميلاد"},    // the day's number
+    {Control::Label4, kShownSlots[0].slot, kShownSlots[0].caption},
+    {Control::Label6, kShownSlots[1].slot, kShownSlots[1].caption},
+    {Control::Label5, kShownSlots[2].slot, kShownSlots[2].caption},
+    {Control::Label7, kShownSlots[3].slot, kShownSlots[3].caption},
 }};
 // clang-format on
 
@@ -201,18 +203,6 @@ inline constexpr std::string_view kEditorMessage = "مهندس \\ Dervallo .";
 inline constexpr std::string_view kMethodMessage =
     "قم بوضع تاريخ الميلاد بالشكل المحدد ثم انقر على الصفات";
 
-// What is said of an entry box marked as the cause of an invalid date, before the reason.
-inline constexpr std::string_view kFaultDescription = "قيمة غير صحيحة";
-// Shown and said beside a full box that refused a typed character: the year box, and the
-// day or month box whose next box holds a text already.
-inline constexpr std::string_view kFullBoxMessage = "المربع ممتلئ ، ظلّل ما فيه أو امسح منه ثم اكتب";
-inline constexpr std::string_view kFullBoxMoveOnMessage =
-    "المربع ممتلئ ، انتقل إلى المربع التالى بمفتاح Tab ، أو ظلّل ما فيه ثم اكتب";
-// Shown and said beside a box that refused a typed character that is no digit.
-inline constexpr std::string_view kDigitsOnlyMessage = "اكتب أرقاما فقط";
-// Shown and said beside a box into which a text was pasted or dropped that holds no date and
-// not only digits: the box keeps what it had.
-inline constexpr std::string_view kNoDateMessage = "ليس فى هذا النص تاريخ ، اكتب التاريخ أرقاما";
 // Said when the copy or save shortcut is pressed while no reading is shown.
 inline constexpr std::string_view kNoReadingMessage =
     "لا صفات بعد ، اكتب تاريخ الميلاد ثم انقر على الصفات";

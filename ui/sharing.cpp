@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "texts/hijri_words.h"
+#include "texts/reading_text.h"
 #include "ui/focus_mark.h"
 #include "ui/layout.h"
 
@@ -32,47 +32,19 @@ QString number(double value) {
     return QString::number(static_cast<long long>(value));
 }
 
-// The paragraphs shown, top to bottom, trimmed; blank ones left out.
-QStringList shownParagraphs(const OutputSlots& slots) {
-    QStringList paragraphs;
-    for (const ResultLabel& result : kResultLabels) {
-        const QString text = QString::fromStdString((slots.*result.slot).text()).trimmed();
-        if (!text.isEmpty()) {
-            paragraphs << text;
-        }
-    }
-    return paragraphs;
-}
-
-QString dateLine(const BirthDate& date, const std::optional<CalendarDate>& hijri) {
-    if (hijri) {
-        const CalendarDate gregorian{static_cast<int>(date.year), static_cast<int>(date.month),
-                                     static_cast<int>(date.day)};
-        return QStringLiteral("تاريخ الميلاد : ") +
-               QString::fromStdString(hijriDateLine(*hijri, gregorian));
-    }
-    return QStringLiteral("تاريخ الميلاد : %1 / %2 / %3")
-        .arg(number(date.day), number(date.month), number(date.year));
-}
-
-// The date line, then the paragraphs.
-QStringList readingParts(const BirthDate& date, const OutputSlots& slots,
-                         const std::optional<CalendarDate>& hijri) {
-    return QStringList{dateLine(date, hijri)} + shownParagraphs(slots);
-}
-
 }  // namespace
 
 QString readingText(const BirthDate& date, const OutputSlots& slots,
                     const std::optional<CalendarDate>& hijri) {
-    return readingParts(date, slots, hijri).join(QStringLiteral("\n\n"));
+    return QString::fromStdString(copyText(date, slots, hijri));
 }
 
 QString readingHtml(const BirthDate& date, const OutputSlots& slots,
                     const std::optional<CalendarDate>& hijri) {
     QString html = QStringLiteral("<div dir=\"rtl\">");
-    for (const QString& paragraph : readingParts(date, slots, hijri)) {
-        html += QStringLiteral("<p>") + paragraph.toHtmlEscaped() + QStringLiteral("</p>");
+    for (const std::string& part : readingParts(date, slots, hijri)) {
+        html += QStringLiteral("<p>") + QString::fromStdString(part).toHtmlEscaped() +
+                QStringLiteral("</p>");
     }
     return html + QStringLiteral("</div>");
 }

@@ -209,9 +209,9 @@ TEST(Catalogue, EveryKeyOfAReadingFindsExactlyOneParagraph) {
     const auto keys = everyKey();
     ASSERT_EQ(keys.size(), 28U);
     for (const std::string_view key : keys) {
-        const auto found = std::ranges::count_if(
-            std::array{signParagraph(key), weekdayParagraph(key), numberParagraph(key)},
-            [](std::string_view text) { return !text.empty(); });
+        const std::array texts{signParagraph(key), weekdayParagraph(key), numberParagraph(key)};
+        const auto found = std::count_if(texts.begin(), texts.end(),
+                                         [](std::string_view text) { return !text.empty(); });
         EXPECT_EQ(found, 1) << key;
         EXPECT_FALSE(paragraphOf(key).empty()) << key;
     }

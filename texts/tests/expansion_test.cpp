@@ -278,8 +278,8 @@ TEST(ParagraphsOfSlots, HoldEveryParagraphAReadingShowsAtItsSize) {
                                slots, state);
                 for (const SlotParagraphs& row : rows) {
                     const OutputSlot& slot = slots.*row.slot;
-                    const bool listed = std::ranges::any_of(
-                        row.paragraphs,
+                    const bool listed = std::any_of(
+                        row.paragraphs.begin(), row.paragraphs.end(),
                         [&slot](const Paragraph& p) { return p.text == slot.text(); });
                     ASSERT_TRUE(listed || slot.text() == kBlankMarker)
                         << day << "/" << month << "/" << year;

@@ -219,8 +219,8 @@ void EntryBoxTest::aKeyIntoAFullBoxIsRefusedAloud_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("note");  // the note shown and said; empty: none
     QTest::addColumn<QString>("after");
-    const QString full = QString::fromUtf8(qelvaran::ui::kFullBoxMoveOnMessage);
-    const QString digitsOnly = QString::fromUtf8(qelvaran::ui::kDigitsOnlyMessage);
+    const QString full = QString::fromUtf8(qelvaran::kFullBoxMoveOnMessage);
+    const QString digitsOnly = QString::fromUtf8(qelvaran::kDigitsOnlyMessage);
     // clang-format off
     QTest::newRow("a digit into a full box")      << "15" << false << "6" << "2"  << full       << "15";
     QTest::newRow("an Arabic digit")              << "15" << false << "6" << "٢"  << full       << "15";
@@ -415,7 +415,7 @@ void EntryBoxTest::aPieceThatIsNoDateLeavesTheBox() {
     pasteInto(entry, way, pasted);
     QTRY_COMPARE(refused.count(), 1);
     QCOMPARE(entry->text(), before);
-    const QString note = QString::fromUtf8(qelvaran::ui::kNoDateMessage);
+    const QString note = QString::fromUtf8(qelvaran::kNoDateMessage);
     const auto* announcer = window.form->findChild<qelvaran::ui::Announcer*>();
     QVERIFY(announcer != nullptr);
     QCOMPARE(announcer->text(), qelvaran::ui::forTheEar(note));

@@ -96,11 +96,12 @@ void typeInto(QWidget* widget, const QString& text) {
 }
 
 std::vector<std::string_view> fixedWindowTexts() {
+    using namespace qelvaran;
     using namespace qelvaran::ui;
     std::vector<std::string_view> texts{
         kIntroductionMessage, kProgrammeMessage, kEditorMessage,
         kMethodMessage,       kFaultDescription, kFullBoxMessage,
-        kNoReadingMessage,    kCopiedMessage,    qelvaran::kHijriChoiceCaption};
+        kNoReadingMessage,    kCopiedMessage,    kHijriChoiceCaption};
     for (const ControlLayout& control : kControls) {
         texts.push_back(control.text);
     }

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qelvaran {
+
+// The code points of a UTF-8 text; a byte that starts no valid sequence stands as U+FFFD.
+std::u32string codePointsOf(std::string_view utf8);
+// The UTF-8 text of code points.
+std::string utf8Of(std::u32string_view text);
+
+}  // namespace qelvaran
