@@ -61,13 +61,14 @@ DecimalRead readDecimalByStreams(std::string_view text) {
     in.imbue(std::locale::classic());
     DecimalRead read;
     in >> read.value;
-    // A stream reports a value it cannot hold as a failure, with the nearest it can.
-    if (in.fail()) {
-        read.outOfRange = std::isinf(read.value) || read.value == 0 ||
-                          std::abs(read.value) == std::numeric_limits<double>::max();
-        if (read.outOfRange) {
-            read.value = 0;
-        }
+    // Streams differ in how they report a value no double holds; the value itself tells: too
+    // large is infinite or the largest double, too small to be told from zero is zero.
+    const bool large = std::isinf(read.value) ||
+                       (in.fail() && std::abs(read.value) == std::numeric_limits<double>::max());
+    const bool small =
+        read.value == 0 && text.find_first_not_of("0.-") != std::string_view::npos;
+    if (large || small) {
+        read = {0, true};
     }
     return read;
 }
