@@ -1,0 +1,37 @@
+/* SPDX-FileCopyrightText: 2026 Qelvaran developers
+ * SPDX-License-Identifier: GPL-3.0-or-later */
+
+/* The engine for front ends that call C, such as a WebAssembly module's JavaScript.
+ * Every text in and out is UTF-8. Every answer is a JSON object, owned by the engine and valid
+ * until the next call; a front end copies what it keeps. QELVARAN_API_VERSION rises whenever
+ * a field changes its meaning or goes; new fields may come without it. */
+#ifndef QELVARAN_H
+#define QELVARAN_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define QELVARAN_API_VERSION 1
+
+int qelvaran_api_version(void);
+
+/* Everything a page shows after «الصفات», for the three boxes' texts as they hold them and
+ * the calendar chosen (0 Gregorian, 1 Hijri):
+ *   {"version": 1, "read": true|false, "calendar": "gregorian"|"hijri",
+ *    "paragraphs": [{"caption", "text", "spoken"} x 4, top to bottom, "" when left blank],
+ *    "faults": [{"box": "day"|"month"|"year", "reason", "spoken"}, ...], the box at fault first,
+ *    "hijriLine", "hijriLineSpoken", "copyText"}: "" where there is none. */
+const char* qelvaran_answer(const char* day, const char* month, const char* year, int hijri);
+
+/* What a box (0 day, 1 month, 2 year) makes of a piece pasted or dropped into it:
+ *   {"kind": "digits", "text": the piece as the box keeps it, within its limit}
+ *   {"kind": "date", "day", "month", "year", "calendar": "gregorian"|"hijri"|""}: for the three
+ *   {"kind": "none"}: refused, with "reason" said beside the box. */
+const char* qelvaran_judge_piece(const char* piece, int box);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "api/reading_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/qelvaran.h"
+#include "texts/entry_words.h"
+#include "texts/reading_text.h"
+
+namespace qelvaran {
+namespace {
+
+TEST(ReadingAnswer, AGregorianDateGivesFourParagraphsUnderTheirCaptions) {
+    const ReadingAnswer answer = answerReading({"15", "6", "1990"}, Calendar::Gregorian);
+    ASSERT_TRUE(answer.read);
+    EXPECT_TRUE(answer.faults.empty());
+    for (std::size_t i = 0; i < answer.paragraphs.size(); ++i) {
+        EXPECT_EQ(answer.paragraphs[i].caption, kShownSlots[i].caption);
+    }
+    // 15/6/1990: Gemini, 15 + 6 + 1990 = 2011 → 4, a Friday, 15 → 6.
+    EXPECT_NE(answer.paragraphs[0].text.find("الجوزاء"), std::string::npos);
+    EXPECT_NE(answer.paragraphs[2].text.find("الجمعة"), std::string::npos);
+    for (const AnsweredParagraph& paragraph : answer.paragraphs) {
+        EXPECT_FALSE(paragraph.text.empty());
+        EXPECT_FALSE(paragraph.spoken.empty());
+    }
+    EXPECT_TRUE(answer.hijriLine.empty());
+    EXPECT_EQ(answer.copyText.rfind("تاريخ الميلاد : 15 / 6 / 1990\n\n", 0), 0U);
+    EXPECT_NE(answer.copyText.find(answer.paragraphs[3].text), std::string::npos);
+}
+
+TEST(ReadingAnswer, AParagraphThatRepeatsIsLeftBlankAndOutOfTheCopy) {
+    // 15/1/1997: the whole date's number and the day's are both 6.
+    const ReadingAnswer answer = answerReading({"15", "1", "1997"}, Calendar::Gregorian);
+    ASSERT_TRUE(answer.read);
+    EXPECT_FALSE(answer.paragraphs[1].text.empty());
+    EXPECT_TRUE(answer.paragraphs[3].text.empty());
+    EXPECT_TRUE(answer.paragraphs[3].spoken.empty());
+    EXPECT_EQ(answer.copyText.find("\n\n\n"), std::string::npos);
+}
+
+TEST(ReadingAnswer, AHijriDateIsToldAsItsGregorianDay) {
+    const ReadingAnswer answer = answerReading({"21", "11", "1410"}, Calendar::Hijri);
+    ASSERT_TRUE(answer.read);
+    EXPECT_EQ(answer.hijriLine, "21/11/1410 هـ = 15/6/1990 م");
+    EXPECT_EQ(answer.hijriLineSpoken, "21/11/1410 هجري ، يوافق 15/6/1990 ميلادي");
+    EXPECT_EQ(answer.copyText.rfind("تاريخ الميلاد : 21/11/1410 هـ = 15/6/1990 م\n\n", 0), 0U);
+    const ReadingAnswer gregorian = answerReading({"15", "6", "1990"}, Calendar::Gregorian);
+    for (std::size_t i = 0; i < answer.paragraphs.size(); ++i) {
+        EXPECT_EQ(answer.paragraphs[i].text, gregorian.paragraphs[i].text);
+    }
+}
+
+TEST(ReadingAnswer, ARefusalSaysWhatToTypeForEachBoxAtFault) {
+    const ReadingAnswer answer = answerReading({"40", "4", "2020"}, Calendar::Gregorian);
+    EXPECT_FALSE(answer.read);
+    ASSERT_EQ(answer.faults.size(), 2U);
+    EXPECT_EQ(answer.faults[0].field, DateField::Day);
+    EXPECT_EQ(answer.faults[1].field, DateField::Year);
+    EXPECT_EQ(answer.faults[0].reason.rfind("اكتب", 0), 0U);
+    EXPECT_FALSE(answer.faults[0].spoken.empty());
+    EXPECT_TRUE(answer.copyText.empty());
+    for (const AnsweredParagraph& paragraph : answer.paragraphs) {
+        EXPECT_TRUE(paragraph.text.empty());
+    }
+}
+
+TEST(ReadingAnswer, ABadMonthShowsTheErrorDisplayAsTheLastParagraph) {
+    const ReadingAnswer answer = answerReading({"15", "13", "1990"}, Calendar::Gregorian);
+    EXPECT_FALSE(answer.read);
+    ASSERT_FALSE(answer.faults.empty());
+    EXPECT_EQ(answer.faults[0].field, DateField::Month);
+    EXPECT_FALSE(answer.paragraphs[3].text.empty());
+    EXPECT_NE(answer.paragraphs[3].spoken, answer.paragraphs[3].text);  // said with its vowels
+    EXPECT_TRUE(answer.copyText.empty());
+}
+
+TEST(ReadingAnswer, ABoxThatHoldsNoDigitsIsRefused) {
+    const ReadingAnswer answer = answerReading({"1.5", "6", "1990"}, Calendar::Gregorian);
+    EXPECT_FALSE(answer.read);
+    ASSERT_EQ(answer.faults.size(), 1U);
+    EXPECT_EQ(answer.faults[0].field, DateField::Day);
+    EXPECT_EQ(answer.faults[0].reason, kDigitsOnlyMessage);
+}
+
+TEST(CApi, AnswersInJson) {
+    EXPECT_EQ(qelvaran_api_version(), kAnswerVersion);
+    const std::string answer = qelvaran_answer("\u200F15", "6", "1990", 0);
+    EXPECT_EQ(answer.rfind(R"({"version":1,"read":true,"calendar":"gregorian","paragraphs":[)", 0),
+              0U);
+    EXPECT_NE(answer.find(R"("caption":"صفات البرج")"), std::string::npos);
+    // The copy's blank lines are escaped; no raw line break breaks the JSON.
+    EXPECT_NE(answer.find(R"(1990\n\n)"), std::string::npos);
+    EXPECT_EQ(answer.find('\n'), std::string::npos);
+    EXPECT_NE(answer.find(R"("faults":[],"hijriLine":"","hijriLineSpoken":"","copyText":")"),
+              std::string::npos);
+
+    const std::string refused = qelvaran_answer("31", "4", nullptr, 1);
+    EXPECT_NE(refused.find(R"("read":false,"calendar":"hijri")"), std::string::npos);
+    EXPECT_NE(refused.find(R"("faults":[{"box":"day","reason":"اكتب)"), std::string::npos);
+    EXPECT_NE(refused.find(R"({"box":"year","reason":)"), std::string::npos);
+}
+
+TEST(CApi, APieceIsKeptHandedOnOrRefused) {
+    EXPECT_EQ(std::string(qelvaran_judge_piece(" \u200F199012 ", 2)),
+              R"({"kind":"digits","text":"1990"})");
+    EXPECT_EQ(std::string(qelvaran_judge_piece("21 ذو القعدة 1410 هـ", 0)),
+              R"({"kind":"date","day":"21","month":"11","year":"1410","calendar":"hijri"})");
+    EXPECT_EQ(std::string(qelvaran_judge_piece("15/6/1990", 1)),
+              R"({"kind":"date","day":"15","month":"6","year":"1990","calendar":""})");
+    EXPECT_EQ(std::string(qelvaran_judge_piece("a\"b", 0)),
+              std::string(R"({"kind":"none","reason":")") + std::string(kNoDateMessage) + "\"}");
+}
+
+}  // namespace
+}  // namespace qelvaran
