@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -58,10 +57,11 @@ class JsonObject {
             } else if (c == '\n') {
                 m_json += "\\n";
             } else if (static_cast<unsigned char>(c) < 0x20) {
-                std::array<char, 8> escaped{};
-                std::snprintf(escaped.data(), escaped.size(), "\\u%04x",
-                              static_cast<unsigned>(c));
-                m_json += escaped.data();
+                constexpr std::string_view kHex = "0123456789abcdef";
+                const auto code = static_cast<unsigned char>(c);
+                m_json += "\\u00";
+                m_json += kHex[code >> 4U];
+                m_json += kHex[code & 0xFU];
             } else {
                 m_json += c;
             }
@@ -173,16 +173,16 @@ const char* qelvaran_answer(const char* day, const char* month, const char* year
     using namespace qelvaran;
     const EntryTexts boxes{std::string(textOf(day)), std::string(textOf(month)),
                            std::string(textOf(year))};
-    lastAnswer() = answerJson(answerReading(boxes, hijri != 0 ? Calendar::Hijri
-                                                               : Calendar::Gregorian));
+    lastAnswer() =
+        answerJson(answerReading(boxes, hijri != 0 ? Calendar::Hijri : Calendar::Gregorian));
     return lastAnswer().c_str();
 }
 
 const char* qelvaran_judge_piece(const char* piece, int box) {
     using namespace qelvaran;
     constexpr std::array<DateField, 3> kBoxes{DateField::Day, DateField::Month, DateField::Year};
-    const DateField field = box >= 0 && box < 3 ? kBoxes[static_cast<std::size_t>(box)]
-                                                : DateField::Day;
+    const DateField field =
+        box >= 0 && box < 3 ? kBoxes[static_cast<std::size_t>(box)] : DateField::Day;
     lastAnswer() = pieceJson(textOf(piece), field);
     return lastAnswer().c_str();
 }

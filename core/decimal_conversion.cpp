@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <iomanip>
-#include <ios>
 #include <limits>
-#include <locale>
-#include <sstream>
+#include <string>
 #if QELVARAN_FLOAT_CHARCONV
 #include <charconv>
 #include <system_error>
@@ -23,7 +22,7 @@ DecimalRead readDecimal(std::string_view text) {
 #if QELVARAN_FLOAT_CHARCONV
     return readDecimalByCharconv(text);
 #else
-    return readDecimalByStreams(text);
+    return readDecimalByCLibrary(text);
 #endif
 }
 
@@ -31,7 +30,7 @@ std::string shortestDecimal(double value) {
 #if QELVARAN_FLOAT_CHARCONV
     return shortestDecimalByCharconv(value);
 #else
-    return shortestDecimalByStreams(value);
+    return shortestDecimalByCLibrary(value);
 #endif
 }
 
@@ -56,43 +55,16 @@ std::string shortestDecimalByCharconv(double value) {
 }
 #endif
 
-DecimalRead readDecimalByStreams(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
-    DecimalRead read;
-    in >> read.value;
-    // Streams differ in how they report a value no double holds; the value itself tells: too
-    // large is infinite or the largest double, too small to be told from zero is zero.
-    const bool large = std::isinf(read.value) ||
-                       (in.fail() && std::abs(read.value) == std::numeric_limits<double>::max());
-    const bool small =
-        read.value == 0 && text.find_first_not_of("0.-") != std::string_view::npos;
-    if (large || small) {
-        read = {0, true};
-    }
-    return read;
+namespace {
+
+// The C library writes and reads the locale's decimal point: a "." is put in its place.
+std::string_view decimalPoint() {
+    const char* point = std::localeconv()->decimal_point;
+    return point == nullptr || *point == '\0' ? "." : point;
 }
 
-std::string shortestDecimalByStreams(double value) {
-    if (value == std::trunc(value)) {
-        // A whole number is written exactly, as <charconv> does past 2^53 too.
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << std::fixed << std::setprecision(0) << value;
-        return out.str();
-    }
-    // The fewest significant digits that read back exactly, in scientific notation...
-    std::string scientific;
-    for (int digits = 1; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << std::scientific << std::setprecision(digits - 1) << value;
-        scientific = out.str();
-        if (readDecimalByStreams(scientific).value == value) {
-            break;
-        }
-    }
-    // ... then written out plainly: "-d.ddde±x" becomes the digits with the point moved.
+// "-d.ddde±x" written out plainly: the digits with the point moved, trailing zeros dropped.
+std::string plainOf(const std::string& scientific) {
     const bool negative = scientific.front() == '-';
     const std::size_t exponentAt = scientific.find('e');
     std::string significand = scientific.substr(negative ? 1 : 0, exponentAt - (negative ? 1 : 0));
@@ -113,6 +85,49 @@ std::string shortestDecimalByStreams(double value) {
                 significand.substr(static_cast<std::size_t>(integerDigits));
     }
     return negative ? "-" + plain : plain;
+}
+
+}  // namespace
+
+DecimalRead readDecimalByCLibrary(std::string_view text) {
+    std::string local(text);
+    if (const std::size_t point = local.find('.'); point != std::string::npos) {
+        local.replace(point, 1, decimalPoint());
+    }
+    DecimalRead read{std::strtod(local.c_str(), nullptr), false};
+    // Too large is infinite; too small to be told from zero is zero.
+    const bool large = std::isinf(read.value);
+    const bool small = read.value == 0 && text.find_first_not_of("0.-") != std::string_view::npos;
+    if (large || small) {
+        read = {0, true};
+    }
+    return read;
+}
+
+std::string shortestDecimalByCLibrary(double value) {
+    const auto print = [](const char* format, int precision, double x) {
+        std::array<char, 400> buffer{};
+        const int length = std::snprintf(buffer.data(), buffer.size(), format, precision, x);
+        std::string text(buffer.data(), static_cast<std::size_t>(length));
+        const std::string_view point = decimalPoint();
+        if (const std::size_t at = text.find(point); point != "." && at != std::string::npos) {
+            text.replace(at, point.size(), ".");
+        }
+        return text;
+    };
+    if (value == std::trunc(value)) {
+        // A whole number is written exactly, as <charconv> does past 2^53 too.
+        return print("%.*f", 0, value);
+    }
+    // The fewest significant digits that read back exactly.
+    std::string plain;
+    for (int digits = 1; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
+        plain = plainOf(print("%.*e", digits - 1, value));
+        if (readDecimalByCLibrary(plain).value == value) {
+            break;
+        }
+    }
+    return plain;
 }
 
 }  // namespace qelvaran

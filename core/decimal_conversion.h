@@ -7,9 +7,10 @@
 #include <string_view>
 
 // Exact conversions between a double and plain decimal text. <charconv> makes both where the
-// standard library has it for doubles; libc++ 13, the web build's, lacks it, and there streams
-// in the classic locale give the same results. Both ways are built wherever they can be, so
-// that the native tests hold the streams to <charconv>.
+// standard library has it for doubles; libc++ 13, the web build's, lacks it, and there the C
+// library's strtod and snprintf give the same results, whatever the locale's decimal point.
+// (Its streams would too, but their locale machinery would triple the web module.) Both ways
+// are built wherever they can be, so that the native tests hold the C library to <charconv>.
 namespace qelvaran {
 
 struct DecimalRead {
@@ -24,8 +25,8 @@ DecimalRead readDecimal(std::string_view text);
 // exponent, "-" for negative values, a point only before a fraction.
 std::string shortestDecimal(double value);
 
-DecimalRead readDecimalByStreams(std::string_view text);
-std::string shortestDecimalByStreams(double value);
+DecimalRead readDecimalByCLibrary(std::string_view text);
+std::string shortestDecimalByCLibrary(double value);
 #if QELVARAN_FLOAT_CHARCONV
 DecimalRead readDecimalByCharconv(std::string_view text);
 std::string shortestDecimalByCharconv(double value);

@@ -15,8 +15,7 @@ TEST(CharacterClassesOracle, EveryCodePointIsClassedAsIcuClassesIt) {
         const auto type = static_cast<UCharCategory>(u_charType(c));
         const auto point = static_cast<char32_t>(c);
         ASSERT_EQ(isFormatCharacter(point), type == U_FORMAT_CHAR) << std::hex << c;
-        ASSERT_EQ(isCombiningMark(point),
-                  type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK)
+        ASSERT_EQ(isCombiningMark(point), type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK)
             << std::hex << c;
         ASSERT_EQ(isDecimalDigit(point), type == U_DECIMAL_DIGIT_NUMBER) << std::hex << c;
         const bool blank = (c >= 0x09 && c <= 0x0D) || c == 0x85 || type == U_SPACE_SEPARATOR ||

@@ -32,31 +32,31 @@ const double kValues[] = {0.1,
                           123456.789,
                           0.000123};
 
-TEST(ShortestDecimalByStreams, ReadsBackExactly) {
+TEST(ShortestDecimalByCLibrary, ReadsBackExactly) {
     for (const double value : kValues) {
         for (const double signed_ : {value, -value}) {
-            const std::string text = shortestDecimalByStreams(signed_);
-            EXPECT_EQ(readDecimalByStreams(text).value, signed_) << text;
+            const std::string text = shortestDecimalByCLibrary(signed_);
+            EXPECT_EQ(readDecimalByCLibrary(text).value, signed_) << text;
             EXPECT_EQ(text.find('e'), std::string::npos) << text;
         }
     }
-    EXPECT_EQ(shortestDecimalByStreams(2011.5), "2011.5");
-    EXPECT_EQ(shortestDecimalByStreams(-1000), "-1000");
-    EXPECT_EQ(shortestDecimalByStreams(0.1), "0.1");
-    EXPECT_EQ(shortestDecimalByStreams(1e20), "100000000000000000000");
+    EXPECT_EQ(shortestDecimalByCLibrary(2011.5), "2011.5");
+    EXPECT_EQ(shortestDecimalByCLibrary(-1000), "-1000");
+    EXPECT_EQ(shortestDecimalByCLibrary(0.1), "0.1");
+    EXPECT_EQ(shortestDecimalByCLibrary(1e20), "100000000000000000000");
 }
 
-TEST(ReadDecimalByStreams, TellsWhatNoDoubleHolds) {
-    EXPECT_TRUE(readDecimalByStreams("1" + std::string(400, '0')).outOfRange);
-    EXPECT_TRUE(readDecimalByStreams("0." + std::string(400, '0') + "1").outOfRange);
-    EXPECT_FALSE(readDecimalByStreams("15").outOfRange);
-    EXPECT_EQ(readDecimalByStreams("15").value, 15);
-    EXPECT_EQ(readDecimalByStreams(".5").value, 0.5);
-    EXPECT_EQ(readDecimalByStreams("5.").value, 5);
+TEST(ReadDecimalByCLibrary, TellsWhatNoDoubleHolds) {
+    EXPECT_TRUE(readDecimalByCLibrary("1" + std::string(400, '0')).outOfRange);
+    EXPECT_TRUE(readDecimalByCLibrary("0." + std::string(400, '0') + "1").outOfRange);
+    EXPECT_FALSE(readDecimalByCLibrary("15").outOfRange);
+    EXPECT_EQ(readDecimalByCLibrary("15").value, 15);
+    EXPECT_EQ(readDecimalByCLibrary(".5").value, 0.5);
+    EXPECT_EQ(readDecimalByCLibrary("5.").value, 5);
 }
 
 #if QELVARAN_FLOAT_CHARCONV
-// Where both ways are built, the streams must give exactly what <charconv> gives.
+// Where both ways are built, the C library must give exactly what <charconv> gives.
 TEST(DecimalConversion, StreamsAgreeWithCharconv) {
     std::mt19937_64 random(1990);
     std::vector<double> values(std::begin(kValues), std::end(kValues));
@@ -70,17 +70,17 @@ TEST(DecimalConversion, StreamsAgreeWithCharconv) {
     }
     for (const double value : values) {
         const std::string text = shortestDecimalByCharconv(value);
-        ASSERT_EQ(shortestDecimalByStreams(value), text) << value;
+        ASSERT_EQ(shortestDecimalByCLibrary(value), text) << value;
         const DecimalRead expected = readDecimalByCharconv(text);
-        const DecimalRead read = readDecimalByStreams(text);
+        const DecimalRead read = readDecimalByCLibrary(text);
         ASSERT_EQ(read.value, expected.value) << text;
         ASSERT_EQ(read.outOfRange, expected.outOfRange) << text;
     }
     for (const std::string& text : {"1" + std::string(400, '0'), "0." + std::string(400, '0') + "1",
                                     "0." + std::string(320, '0') + "5"}) {
-        EXPECT_EQ(readDecimalByStreams(text).outOfRange, readDecimalByCharconv(text).outOfRange)
+        EXPECT_EQ(readDecimalByCLibrary(text).outOfRange, readDecimalByCharconv(text).outOfRange)
             << text;
-        EXPECT_EQ(readDecimalByStreams(text).value, readDecimalByCharconv(text).value) << text;
+        EXPECT_EQ(readDecimalByCLibrary(text).value, readDecimalByCharconv(text).value) << text;
     }
 }
 #endif

@@ -55,15 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredCase{"Gregorian", {"15", "6", "1990"}, kGregorian, {}, {15, 6, 1990}},
         EnteredCase{"ArabicIndic", {"١٥", "٦", "١٩٩٠"}, kGregorian, {}, {15, 6, 1990}},
         // What a phone's keyboard puts around the digits is not the date's.
-        EnteredCase{"MarksAround", {"\u200F15", "\u200F6\u200F", " 1990\n"}, kGregorian, {},
-                    {15, 6, 1990}},
+        EnteredCase{
+            "MarksAround", {"\u200F15", "\u200F6\u200F", " 1990\n"}, kGregorian, {}, {15, 6, 1990}},
         EnteredCase{"Hijri", {"21", "11", "1410"}, kHijri, {}, {15, 6, 1990}},
         // A box that holds anything but digits is refused, never read as some number.
-        EnteredCase{"DayFraction",
-                    {"1.5", "6", "1990"},
-                    kGregorian,
-                    {{DateField::Day, NotDigits{}}},
-                    {}},
+        EnteredCase{
+            "DayFraction", {"1.5", "6", "1990"}, kGregorian, {{DateField::Day, NotDigits{}}}, {}},
         EnteredCase{"MonthFraction",
                     {"15", "6.5", "1990"},
                     kGregorian,
@@ -88,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{DateField::Month, ValidityRule::MonthRange},
                      {DateField::Day, ValidityRule::DayRange}},
                     {}},
-        EnteredCase{"EveryRangeBroken",
-                    {"40", "6", "2020"},
-                    kGregorian,
-                    {{DateField::Day, ValidityRule::DayRange},
-                     {DateField::Year, ValidityRule::YearRange}},
-                    {}},
+        EnteredCase{
+            "EveryRangeBroken",
+            {"40", "6", "2020"},
+            kGregorian,
+            {{DateField::Day, ValidityRule::DayRange}, {DateField::Year, ValidityRule::YearRange}},
+            {}},
         EnteredCase{"HijriMonthLength",
                     {"30", "11", "1410"},
                     kHijri,

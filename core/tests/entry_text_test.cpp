@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"ByteOrderMark", "\uFEFF6", kMonth, "6"},
         BoxCase{"ZeroWidthSpace", "1\u200B5", kDay, "15"},
         // The marks after a digit go too, as in a keycap; a mark alone is no digit.
-        BoxCase{"Keycap", "1\uFE0F\u20E3", kDay, "1"}, BoxCase{"LoneMark", "\u0651", kDay, kRefused},
+        BoxCase{"Keycap", "1\uFE0F\u20E3", kDay, "1"},
+        BoxCase{"LoneMark", "\u0651", kDay, kRefused},
         // Blanks at the ends go; one between two digits stays.
         BoxCase{"Spaces", "  15  ", kDay, "15"}, BoxCase{"TabAndNewLine", "\t6\n", kMonth, "6"},
         BoxCase{"NoBreakSpace", "\u00A015", kDay, "15"},
@@ -107,24 +108,23 @@ constexpr BoxAtKey kEmptyYear{0, 4, false, true, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyRuleTest,
-    ::testing::Values(
-        KeyCase{"Digit", "5", kEmptyDay, KeyOutcome::Take},
-        KeyCase{"ArabicIndicDigit", "٥", kOneDigitDay, KeyOutcome::Take},
-        KeyCase{"Letter", "a", kEmptyDay, KeyOutcome::NotADigit},
-        KeyCase{"ArabicLetter", "ب", kOneDigitDay, KeyOutcome::NotADigit},
-        KeyCase{"SlashAfterDay", "/", kOneDigitDay, KeyOutcome::MoveOn},
-        KeyCase{"ArabicCommaAfterDay", "،", kFullDay, KeyOutcome::MoveOn},
-        KeyCase{"SpaceAfterDay", " ", kOneDigitDay, KeyOutcome::MoveOn},
-        KeyCase{"SlashIntoEmptyBox", "/", kEmptyDay, KeyOutcome::NotADigit},
-        KeyCase{"SpaceIntoEmptyBox", " ", kEmptyDay, KeyOutcome::Take},
-        KeyCase{"SlashInTheYear", "/", kFullYear, KeyOutcome::NotADigit},
-        KeyCase{"SpaceInTheFullYear", " ", kFullYear, KeyOutcome::Take},
-        KeyCase{"DigitOverASelection", "5", kFullDaySelected, KeyOutcome::Take},
-        KeyCase{"DigitPastAFullDay", "6", kFullDay, KeyOutcome::GoOnIntoNext},
-        KeyCase{"DigitInsideAFullDay", "6", kFullDayCaretInside, KeyOutcome::Full},
-        KeyCase{"DigitWhenTheMonthIsHeld", "6", kFullDayNextHeld, KeyOutcome::Full},
-        KeyCase{"DigitPastTheFullYear", "1", kFullYear, KeyOutcome::Full},
-        KeyCase{"YearDigit", "1", kEmptyYear, KeyOutcome::Take}),
+    ::testing::Values(KeyCase{"Digit", "5", kEmptyDay, KeyOutcome::Take},
+                      KeyCase{"ArabicIndicDigit", "٥", kOneDigitDay, KeyOutcome::Take},
+                      KeyCase{"Letter", "a", kEmptyDay, KeyOutcome::NotADigit},
+                      KeyCase{"ArabicLetter", "ب", kOneDigitDay, KeyOutcome::NotADigit},
+                      KeyCase{"SlashAfterDay", "/", kOneDigitDay, KeyOutcome::MoveOn},
+                      KeyCase{"ArabicCommaAfterDay", "،", kFullDay, KeyOutcome::MoveOn},
+                      KeyCase{"SpaceAfterDay", " ", kOneDigitDay, KeyOutcome::MoveOn},
+                      KeyCase{"SlashIntoEmptyBox", "/", kEmptyDay, KeyOutcome::NotADigit},
+                      KeyCase{"SpaceIntoEmptyBox", " ", kEmptyDay, KeyOutcome::Take},
+                      KeyCase{"SlashInTheYear", "/", kFullYear, KeyOutcome::NotADigit},
+                      KeyCase{"SpaceInTheFullYear", " ", kFullYear, KeyOutcome::Take},
+                      KeyCase{"DigitOverASelection", "5", kFullDaySelected, KeyOutcome::Take},
+                      KeyCase{"DigitPastAFullDay", "6", kFullDay, KeyOutcome::GoOnIntoNext},
+                      KeyCase{"DigitInsideAFullDay", "6", kFullDayCaretInside, KeyOutcome::Full},
+                      KeyCase{"DigitWhenTheMonthIsHeld", "6", kFullDayNextHeld, KeyOutcome::Full},
+                      KeyCase{"DigitPastTheFullYear", "1", kFullYear, KeyOutcome::Full},
+                      KeyCase{"YearDigit", "1", kEmptyYear, KeyOutcome::Take}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CleanedEntryText, TheCaretFollowsAndWhatWasJustTypedGivesWay) {
