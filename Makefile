@@ -6,7 +6,7 @@ JOBS ?= 2
 FUZZ_SECONDS ?= 120
 
 .PHONY: test run sanitize fuzz bench bench-startup bench-startup-windows screenshot dist package package-test format \
-	format-check tidy standard-build windows windows-test
+	format-check tidy standard-build windows windows-test web-test bench-web
 
 test:
 	scripts/install-deps.sh build
@@ -28,6 +28,25 @@ standard-build:
 	rm -rf build/standard
 	cmake -S . -B build/standard -DBUILD_TESTING=OFF
 	cmake --build build/standard -j $(JOBS)
+
+# The engine and its texts as WebAssembly, built with Debian's emscripten: their suites under
+# Node, the module a page loads, and the same answers as the native build's, byte for byte.
+web-test:
+	scripts/install-deps.sh web
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+	ctest --preset web -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target engine_dump
+	scripts/compare-web-build.sh build/release build/web
+
+bench-web:
+	scripts/install-deps.sh web
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target qelvaran_engine engine_bench
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target engine_bench
+	scripts/bench-web.sh build/release build/web
 
 sanitize:
 	scripts/install-deps.sh build

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Qelvaran developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -50,23 +51,35 @@ class JsonObject {
     }
     void string(std::string_view text) {
         m_json += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                m_json += '\\';
-                m_json += c;
-            } else if (c == '\n') {
-                m_json += "\\n";
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                constexpr std::string_view kHex = "0123456789abcdef";
-                const auto code = static_cast<unsigned char>(c);
-                m_json += "\\u00";
-                m_json += kHex[code >> 4U];
-                m_json += kHex[code & 0xFU];
-            } else {
-                m_json += c;
+        // Runs that need no escape go in whole.
+        for (std::size_t start = 0; start < text.size();) {
+            const auto special = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                              text.end(), [](char c) {
+                                                  return c == '"' || c == '\\' ||
+                                                         static_cast<unsigned char>(c) < 0x20;
+                                              });
+            const auto at = static_cast<std::size_t>(special - text.begin());
+            m_json.append(text.substr(start, at - start));
+            if (at < text.size()) {
+                escape(text[at]);
             }
+            start = at + 1;
         }
         m_json += '"';
+    }
+    void escape(char c) {
+        if (c == '"' || c == '\\') {
+            m_json += '\\';
+            m_json += c;
+        } else if (c == '\n') {
+            m_json += "\\n";
+        } else {
+            constexpr std::string_view kHex = "0123456789abcdef";
+            const auto code = static_cast<unsigned char>(c);
+            m_json += "\\u00";
+            m_json += kHex[code >> 4U];
+            m_json += kHex[code & 0xFU];
+        }
     }
 
     std::string m_json = "{";

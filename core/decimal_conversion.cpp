@@ -7,9 +7,11 @@
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #if QELVARAN_FLOAT_CHARCONV
 #include <charconv>
@@ -89,7 +91,43 @@ std::string plainOf(const std::string& scientific) {
 
 }  // namespace
 
+// Clinger's fast path: up to 15 significant digits make an exact double, and so does a power
+// of ten up to 10^22, so one division rounds correctly. It spares the web build the C library's
+// strtod, which works in software-emulated long doubles there, for every box's number.
+std::optional<double> exactlyFast(std::string_view text) {
+    constexpr std::array<double, 23> kPowersOfTen{
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kExactDigits = 15;
+    const bool negative = text.starts_with('-');
+    std::uint64_t digits = 0;
+    int significant = 0;
+    std::size_t fraction = 0;
+    bool inFraction = false;
+    for (const char c : text.substr(negative ? 1 : 0)) {
+        if (c == '.') {
+            inFraction = true;
+            continue;
+        }
+        if (digits != 0 || c != '0') {
+            if (++significant > kExactDigits) {
+                return std::nullopt;
+            }
+        }
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        fraction += inFraction ? 1 : 0;
+    }
+    if (fraction >= kPowersOfTen.size()) {
+        return std::nullopt;
+    }
+    const double value = static_cast<double>(digits) / kPowersOfTen[fraction];
+    return negative ? -value : value;
+}
+
 DecimalRead readDecimalByCLibrary(std::string_view text) {
+    if (const auto fast = exactlyFast(text)) {
+        return {*fast, false};
+    }
     std::string local(text);
     if (const std::size_t point = local.find('.'); point != std::string::npos) {
         local.replace(point, 1, decimalPoint());
@@ -116,8 +154,11 @@ std::string shortestDecimalByCLibrary(double value) {
         return text;
     };
     if (value == std::trunc(value)) {
-        // A whole number is written exactly, as <charconv> does past 2^53 too.
-        return print("%.*f", 0, value);
+        // A whole number is written exactly, as <charconv> does past 2^53 too; below 2^53 an
+        // integer conversion does it without printf.
+        constexpr double kExactIntegers = 9007199254740992.0;
+        return std::abs(value) < kExactIntegers ? std::to_string(static_cast<std::int64_t>(value))
+                                                : print("%.*f", 0, value);
     }
     // The fewest significant digits that read back exactly.
     std::string plain;

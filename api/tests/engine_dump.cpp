@@ -5,7 +5,6 @@
 // two builds that print the same, byte for byte, give the same answers.
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -84,25 +83,7 @@ constexpr std::array<std::string_view, 18> kPastedTexts{
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const bool timed = argc > 1 && std::string_view(argv[1]) == "--bench";
-    if (timed) {
-        // The time of one whole answer, for the figures beside the native build's.
-        constexpr int kRounds = 20000;
-        const auto start = std::chrono::steady_clock::now();
-        std::size_t total = 0;
-        for (int i = 0; i < kRounds; ++i) {
-            const int day = 1 + i % 28;
-            const int month = 1 + i % 12;
-            const std::string d = std::to_string(day);
-            const std::string m = std::to_string(month);
-            total += std::string_view(qelvaran_answer(d.c_str(), m.c_str(), "1990", 0)).size();
-        }
-        const std::chrono::duration<double, std::micro> spent =
-            std::chrono::steady_clock::now() - start;
-        std::cout << "answer: " << spent.count() / kRounds << " us (" << total << " bytes)\n";
-        return 0;
-    }
+int main() {
     for (int year = kFirstYear; year <= kLastYear; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; ++day) {

@@ -76,6 +76,17 @@ TEST(DecimalConversion, StreamsAgreeWithCharconv) {
         ASSERT_EQ(read.value, expected.value) << text;
         ASSERT_EQ(read.outOfRange, expected.outOfRange) << text;
     }
+    // Texts as boxes and sums give them, at both sides of the exact fast path: up to 15
+    // significant digits and 22 fraction digits, and past them.
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = std::to_string(random() % 10000000000000000000ULL);
+        const auto point = static_cast<std::size_t>(random() % (text.size() + 1));
+        text.insert(point, ".");
+        text = std::string(random() % 3 == 0 ? "-" : "") +
+               (random() % 4 == 0 ? std::string(random() % 20, '0') : "") + text;
+        const DecimalRead expected = readDecimalByCharconv(text);
+        ASSERT_EQ(readDecimalByCLibrary(text).value, expected.value) << text;
+    }
     for (const std::string& text : {"1" + std::string(400, '0'), "0." + std::string(400, '0') + "1",
                                     "0." + std::string(320, '0') + "5"}) {
         EXPECT_EQ(readDecimalByCLibrary(text).outOfRange, readDecimalByCharconv(text).outOfRange)
