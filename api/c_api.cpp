@@ -53,11 +53,10 @@ class JsonObject {
         m_json += '"';
         // Runs that need no escape go in whole.
         for (std::size_t start = 0; start < text.size();) {
-            const auto special = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start),
-                                              text.end(), [](char c) {
-                                                  return c == '"' || c == '\\' ||
-                                                         static_cast<unsigned char>(c) < 0x20;
-                                              });
+            const auto* const special = std::find_if(
+                text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) {
+                    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+                });
             const auto at = static_cast<std::size_t>(special - text.begin());
             m_json.append(text.substr(start, at - start));
             if (at < text.size()) {

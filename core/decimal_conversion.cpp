@@ -95,9 +95,9 @@ std::string plainOf(const std::string& scientific) {
 // of ten up to 10^22, so one division rounds correctly. It spares the web build the C library's
 // strtod, which works in software-emulated long doubles there, for every box's number.
 std::optional<double> exactlyFast(std::string_view text) {
-    constexpr std::array<double, 23> kPowersOfTen{
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int kExactDigits = 15;
     const bool negative = text.starts_with('-');
     std::uint64_t digits = 0;

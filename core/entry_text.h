@@ -48,7 +48,7 @@ enum class PieceKind {
     NoDate,     // anything else: refused, and the box keeps its text
 };
 struct JudgedPiece {
-    PieceKind kind;
+    PieceKind kind = PieceKind::NoDate;
     std::optional<WholeDate> date;  // the date, for a whole date
 };
 JudgedPiece judgePiece(std::u32string_view piece);

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "api/qelvaran.h"
 #include "texts/entry_words.h"
@@ -14,23 +17,53 @@
 namespace qelvaran {
 namespace {
 
+std::vector<std::string_view> captionsOf(const ReadingAnswer& answer) {
+    std::vector<std::string_view> captions;
+    for (const AnsweredParagraph& paragraph : answer.paragraphs) {
+        captions.push_back(paragraph.caption);
+    }
+    return captions;
+}
+
+std::vector<std::string> textsOf(const ReadingAnswer& answer) {
+    std::vector<std::string> texts;
+    for (const AnsweredParagraph& paragraph : answer.paragraphs) {
+        texts.push_back(paragraph.text);
+    }
+    return texts;
+}
+
+// How many paragraphs have a text, and how many have a spoken form.
+std::pair<std::size_t, std::size_t> paragraphsShown(const ReadingAnswer& answer) {
+    std::pair<std::size_t, std::size_t> shown{0, 0};
+    for (const AnsweredParagraph& paragraph : answer.paragraphs) {
+        shown.first += paragraph.text.empty() ? 0 : 1;
+        shown.second += paragraph.spoken.empty() ? 0 : 1;
+    }
+    return shown;
+}
+
 TEST(ReadingAnswer, AGregorianDateGivesFourParagraphsUnderTheirCaptions) {
     const ReadingAnswer answer = answerReading({"15", "6", "1990"}, Calendar::Gregorian);
     ASSERT_TRUE(answer.read);
     EXPECT_TRUE(answer.faults.empty());
-    for (std::size_t i = 0; i < answer.paragraphs.size(); ++i) {
-        EXPECT_EQ(answer.paragraphs[i].caption, kShownSlots[i].caption);
-    }
-    // 15/6/1990: Gemini, 15 + 6 + 1990 = 2011 → 4, a Friday, 15 → 6.
+    EXPECT_EQ(captionsOf(answer),
+              (std::vector<std::string_view>{kShownSlots[0].caption, kShownSlots[1].caption,
+                                             kShownSlots[2].caption, kShownSlots[3].caption}));
+    EXPECT_EQ(paragraphsShown(answer), (std::pair<std::size_t, std::size_t>{4, 4}));
+    // 15/6/1990: Gemini, a Friday.
     EXPECT_NE(answer.paragraphs[0].text.find("الجوزاء"), std::string::npos);
     EXPECT_NE(answer.paragraphs[2].text.find("الجمعة"), std::string::npos);
-    for (const AnsweredParagraph& paragraph : answer.paragraphs) {
-        EXPECT_FALSE(paragraph.text.empty());
-        EXPECT_FALSE(paragraph.spoken.empty());
-    }
     EXPECT_TRUE(answer.hijriLine.empty());
-    EXPECT_EQ(answer.copyText.rfind("تاريخ الميلاد : 15 / 6 / 1990\n\n", 0), 0U);
-    EXPECT_NE(answer.copyText.find(answer.paragraphs[3].text), std::string::npos);
+}
+
+TEST(ReadingAnswer, TheCopyIsTheDateThenTheParagraphs) {
+    const ReadingAnswer answer = answerReading({"15", "6", "1990"}, Calendar::Gregorian);
+    std::string expected = "تاريخ الميلاد : 15 / 6 / 1990";
+    for (const std::string& text : textsOf(answer)) {
+        expected += "\n\n" + text;
+    }
+    EXPECT_EQ(answer.copyText, expected);
 }
 
 TEST(ReadingAnswer, AParagraphThatRepeatsIsLeftBlankAndOutOfTheCopy) {
@@ -49,10 +82,7 @@ TEST(ReadingAnswer, AHijriDateIsToldAsItsGregorianDay) {
     EXPECT_EQ(answer.hijriLine, "21/11/1410 هـ = 15/6/1990 م");
     EXPECT_EQ(answer.hijriLineSpoken, "21/11/1410 هجري ، يوافق 15/6/1990 ميلادي");
     EXPECT_EQ(answer.copyText.rfind("تاريخ الميلاد : 21/11/1410 هـ = 15/6/1990 م\n\n", 0), 0U);
-    const ReadingAnswer gregorian = answerReading({"15", "6", "1990"}, Calendar::Gregorian);
-    for (std::size_t i = 0; i < answer.paragraphs.size(); ++i) {
-        EXPECT_EQ(answer.paragraphs[i].text, gregorian.paragraphs[i].text);
-    }
+    EXPECT_EQ(textsOf(answer), textsOf(answerReading({"15", "6", "1990"}, Calendar::Gregorian)));
 }
 
 TEST(ReadingAnswer, ARefusalSaysWhatToTypeForEachBoxAtFault) {
@@ -64,9 +94,7 @@ TEST(ReadingAnswer, ARefusalSaysWhatToTypeForEachBoxAtFault) {
     EXPECT_EQ(answer.faults[0].reason.rfind("اكتب", 0), 0U);
     EXPECT_FALSE(answer.faults[0].spoken.empty());
     EXPECT_TRUE(answer.copyText.empty());
-    for (const AnsweredParagraph& paragraph : answer.paragraphs) {
-        EXPECT_TRUE(paragraph.text.empty());
-    }
+    EXPECT_EQ(paragraphsShown(answer), (std::pair<std::size_t, std::size_t>{0, 0}));
 }
 
 TEST(ReadingAnswer, ABadMonthShowsTheErrorDisplayAsTheLastParagraph) {

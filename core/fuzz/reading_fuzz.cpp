@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Feeds arbitrary bytes, split at newlines into the day, month and year texts, to a
-// reading on plain slots and checks what the slots end with.
+// reading on plain slots and checks what the slots end with; the bytes go to the entry rules
+// as a box's text too.
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -12,11 +13,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/character_classes.h"
+#include "core/entered_date.h"
+#include "core/entry_text.h"
 #include "core/hijri.h"
 #include "core/number_text.h"
 #include "core/pasted_date.h"
 #include "core/reading.h"
 #include "core/tables.h"
+#include "core/utf8.h"
 
 namespace {
 
@@ -81,6 +86,27 @@ void checkPastedDate(std::string_view text) {
           "a pasted month is in the text or named");
 }
 
+// The whole input as a box's text: what a box keeps is within its limit, kept again unchanged,
+// and only digits and blanks; the boxes' date read from the three texts refuses or reads.
+void checkEntryRules(std::string_view text) {
+    for (const DateField field : {DateField::Day, DateField::Year}) {
+        const auto kept = enteredDigits(text, entryLimit(field));
+        if (!kept) {
+            continue;
+        }
+        const std::u32string points = codePointsOf(*kept);
+        check(points.size() <= entryLimit(field), "a box keeps at most its limit");
+        check(enteredDigits(*kept, entryLimit(field)) == kept, "what a box keeps, it keeps again");
+        for (const char32_t c : points) {
+            check(isReadAsDigit(c) || isBlank(c), "a box keeps digits and blanks only");
+        }
+    }
+    const std::u32string points = codePointsOf(text);
+    const EntryText cleaned = cleanedEntryText(points, points.size() / 2, 4);
+    check(cleaned.text.size() <= 4 && cleaned.caret <= cleaned.text.size(),
+          "a cleaned text and its caret stay within the limit");
+}
+
 // The three texts as a Hijri date: a day read is a day of the program's years whose Hijri
 // date is the one typed.
 void checkHijriDate(std::string_view day, std::string_view month, std::string_view year) {
@@ -102,6 +128,7 @@ void checkHijriDate(std::string_view day, std::string_view month, std::string_vi
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     checkPastedDate(rest);
+    checkEntryRules(rest);
     const std::string_view dayText = nextField(rest);
     const std::string_view monthText = nextField(rest);
     const std::string_view yearText = nextField(rest);
@@ -110,6 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OutputSlots slots;
     ReadingState state;
     performReading(dayText, monthText, yearText, slots, state);
+
+    OutputSlots enteredSlots;
+    const EnteredDate entered =
+        readEnteredDate({std::string(dayText), std::string(monthText), std::string(yearText)},
+                        Calendar::Hijri, enteredSlots);
+    check(entered.read() == entered.hijri.has_value(), "a Hijri date read is kept");
+    check(entered.read() || !entered.faults.empty(), "a date refused has a box at fault");
 
     const BirthDate& date = state.birthDate;
     check(date.day == textToNumber(dayText) && date.month == textToNumber(monthText) &&

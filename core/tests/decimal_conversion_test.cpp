@@ -57,11 +57,11 @@ TEST(ReadDecimalByCLibrary, TellsWhatNoDoubleHolds) {
 
 #if QELVARAN_FLOAT_CHARCONV
 // Where both ways are built, the C library must give exactly what <charconv> gives.
-TEST(DecimalConversion, StreamsAgreeWithCharconv) {
+TEST(DecimalConversion, TheCLibraryAgreesWithCharconv) {
     std::mt19937_64 random(1990);
     std::vector<double> values(std::begin(kValues), std::end(kValues));
     for (int i = 0; i < 20000; ++i) {
-        const double value = std::bit_cast<double>(random());
+        const auto value = std::bit_cast<double>(random());
         if (std::isfinite(value) && value != 0) {
             values.push_back(value);
         }
@@ -82,8 +82,12 @@ TEST(DecimalConversion, StreamsAgreeWithCharconv) {
         std::string text = std::to_string(random() % 10000000000000000000ULL);
         const auto point = static_cast<std::size_t>(random() % (text.size() + 1));
         text.insert(point, ".");
-        text = std::string(random() % 3 == 0 ? "-" : "") +
-               (random() % 4 == 0 ? std::string(random() % 20, '0') : "") + text;
+        if (random() % 4 == 0) {
+            text.insert(0, std::string(random() % 20, '0'));
+        }
+        if (random() % 3 == 0) {
+            text.insert(0, "-");
+        }
         const DecimalRead expected = readDecimalByCharconv(text);
         ASSERT_EQ(readDecimalByCLibrary(text).value, expected.value) << text;
     }

@@ -278,9 +278,9 @@ TEST(ParagraphsOfSlots, HoldEveryParagraphAReadingShowsAtItsSize) {
                                slots, state);
                 for (const SlotParagraphs& row : rows) {
                     const OutputSlot& slot = slots.*row.slot;
-                    const bool listed = std::any_of(
-                        row.paragraphs.begin(), row.paragraphs.end(),
-                        [&slot](const Paragraph& p) { return p.text == slot.text(); });
+                    const bool listed =
+                        std::any_of(row.paragraphs.begin(), row.paragraphs.end(),
+                                    [&slot](const Paragraph& p) { return p.text == slot.text(); });
                     ASSERT_TRUE(listed || slot.text() == kBlankMarker)
                         << day << "/" << month << "/" << year;
                     ASSERT_EQ(slot.fontSize(), row.points) << day << "/" << month << "/" << year;
