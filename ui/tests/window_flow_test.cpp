@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "api/reading_answer.h"
 #include "texts/catalogue.h"
 #include "texts/spoken_forms.h"
 #include "ui/accessibility.h"
@@ -94,6 +95,8 @@ class WindowFlowTest : public QObject {
     void theEmptyReasonLeavesTheParagraphToTheMouse();
     void resetReturnsToTheGregorianCalendar();
     void aDigitAfterTickingTheChoiceGoesToTheDay();
+    void theWindowShowsWhatTheEngineAnswers_data();
+    void theWindowShowsWhatTheEngineAnswers();
     void theNoteStaysInsideTheWindow_data();
     void theNoteStaysInsideTheWindow();
     void anyChangeOfABoxClearsTheReading_data();
@@ -1499,6 +1502,71 @@ void WindowFlowTest::theNoteStaysInsideTheWindow() {
                             .arg(frame.y())
                             .arg(frame.width())
                             .arg(frame.height())));
+}
+
+// Every front end shows what the engine's one call answers: the window's paragraphs, reason,
+// Hijri line and copy are the answer's, character for character.
+void WindowFlowTest::theWindowShowsWhatTheEngineAnswers_data() {
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<bool>("hijri");
+    QTest::newRow("read") << "15"
+                          << "6"
+                          << "1990" << false;
+    QTest::newRow("day's paragraph blank") << "15"
+                                           << "1"
+                                           << "1997" << false;
+    QTest::newRow("arabic-indic") << "٢٩"
+                                  << "٢"
+                                  << "٢٠٠٠" << false;
+    QTest::newRow("hijri") << "21"
+                           << "11"
+                           << "1410" << true;
+    QTest::newRow("leap day refused") << "29"
+                                      << "2"
+                                      << "1900" << false;
+    QTest::newRow("error display") << "15"
+                                   << "13"
+                                   << "1990" << false;
+    QTest::newRow("two boxes at fault") << "40"
+                                        << "6"
+                                        << "2020" << false;
+    QTest::newRow("hijri month length") << "30"
+                                        << "11"
+                                        << "1410" << true;
+    QTest::newRow("hijri year as gregorian") << "1"
+                                             << "1"
+                                             << "1990" << true;
+}
+
+void WindowFlowTest::theWindowShowsWhatTheEngineAnswers() {
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(bool, hijri);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.hijriChoice()->setChecked(hijri);
+    window.read(day, month, year);
+    const qelvaran::ReadingAnswer answer =
+        qelvaran::answerReading({day.toStdString(), month.toStdString(), year.toStdString()},
+                                hijri ? qelvaran::Calendar::Hijri : qelvaran::Calendar::Gregorian);
+
+    for (std::size_t i = 0; i < qelvaran::ui::kResultLabels.size(); ++i) {
+        const auto* label = window.label(
+            qelvaran::ui::layoutOf(qelvaran::ui::kResultLabels[i].control).name.data());
+        QCOMPARE(label->content().trimmed(), QString::fromStdString(answer.paragraphs[i].text));
+    }
+    const QString reason = window.label("refusalReason")->content();
+    QCOMPARE(reason, answer.read ? QString() : QString::fromStdString(answer.faults[0].reason));
+    const auto* hijriDate =
+        window.form->findChild<qelvaran::ui::FittingLabel*>(QStringLiteral("hijriDate"));
+    QCOMPARE(hijriDate->accessibleName(), QString::fromStdString(answer.hijriLineSpoken));
+
+    QGuiApplication::clipboard()->clear();
+    window.form->findChild<QAction*>(QStringLiteral("copyReading"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(answer.copyText));
 }
 
 QTEST_MAIN(WindowFlowTest)
