@@ -13,16 +13,29 @@
 namespace qelvaran {
 namespace {
 
-// Drops what no one sees in a date.
+// What no one sees in a date, met in the order of the text: format characters anywhere, and
+// the marks that follow a digit.
+class UnseenInADate {
+  public:
+    bool drops(char32_t c) {
+        if (isFormatCharacter(c) || (m_afterDigit && isCombiningMark(c))) {
+            return true;
+        }
+        m_afterDigit = isDecimalDigit(c);
+        return false;
+    }
+
+  private:
+    bool m_afterDigit = false;
+};
+
 std::u32string withoutUnseen(std::u32string_view text) {
     std::u32string seen;
-    bool afterDigit = false;
+    UnseenInADate unseen;
     for (const char32_t c : text) {
-        if (isFormatCharacter(c) || (afterDigit && isCombiningMark(c))) {
-            continue;
+        if (!unseen.drops(c)) {
+            seen.push_back(c);
         }
-        afterDigit = isDecimalDigit(c);
-        seen.push_back(c);
     }
     return seen;
 }
@@ -56,13 +69,12 @@ EntryText cleanedEntryText(std::u32string_view text, std::size_t caret, std::siz
         std::size_t at;
     };
     std::vector<Kept> kept;
-    bool afterDigit = false;
+    UnseenInADate unseen;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        if (isFormatCharacter(c) || (afterDigit && isCombiningMark(c))) {
+        if (unseen.drops(c)) {
             continue;
         }
-        afterDigit = isDecimalDigit(c);
         if (!(kept.empty() && isBlankOrPlus(c))) {
             kept.push_back({c, i});
         }

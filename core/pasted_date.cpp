@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/utf8.h"
 
 namespace qelvaran {
 namespace {
@@ -90,35 +91,13 @@ struct CodePoint {
     std::size_t length;
 };
 
-// Decodes UTF-8; a byte that starts no valid sequence stands for itself as a mark.
-std::vector<CodePoint> codePointsOf(std::string_view text) {
+// The code points of the text with where each stands in it.
+std::vector<CodePoint> placedCodePointsOf(std::string_view text) {
     std::vector<CodePoint> points;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        char32_t value = lead;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            value = lead & 0x1FU;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            value = lead & 0x0FU;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            value = lead & 0x07U;
-        }
-        bool valid = i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0U) == 0x80U;
-            value = (value << 6U) | (next & 0x3FU);
-        }
-        if (!valid) {
-            length = 1;
-            value = 0xFFFD;
-        }
-        points.push_back({value, i, length});
-        i += length;
+        const DecodedPoint point = decodeAt(text, i);
+        points.push_back({point.value, i, point.length});
+        i += point.length;
     }
     return points;
 }
@@ -210,7 +189,7 @@ struct Token {
 };
 
 std::vector<Token> tokensOf(std::string_view text) {
-    const std::vector<CodePoint> points = codePointsOf(text);
+    const std::vector<CodePoint> points = placedCodePointsOf(text);
     std::vector<Token> tokens;
     for (std::size_t i = 0; i < points.size();) {
         if (digitAt(text, points[i].start)) {

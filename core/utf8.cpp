@@ -5,36 +5,37 @@
 
 namespace qelvaran {
 
+DecodedPoint decodeAt(std::string_view utf8, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    std::size_t length = 0;  // a continuation byte, or one that starts nothing
+    char32_t value = lead;
+    if (lead < 0x80) {
+        length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1FU;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0FU;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07U;
+    }
+    bool valid = length > 0 && at + length <= utf8.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[at + k]);
+        valid = (next & 0xC0U) == 0x80U;
+        value = (value << 6U) | (next & 0x3FU);
+    }
+    return valid ? DecodedPoint{value, length} : DecodedPoint{U'\uFFFD', 1};
+}
+
 std::u32string codePointsOf(std::string_view utf8) {
     std::u32string points;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = 1;
-        char32_t value = lead;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            value = lead & 0x1FU;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            value = lead & 0x0FU;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            value = lead & 0x07U;
-        } else if (lead >= 0x80) {
-            length = 0;  // a continuation byte, or one that starts nothing
-        }
-        bool valid = length > 0 && i + length <= utf8.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = (next & 0xC0U) == 0x80U;
-            value = (value << 6U) | (next & 0x3FU);
-        }
-        if (!valid) {
-            length = 1;
-            value = U'\uFFFD';
-        }
-        points.push_back(value);
-        i += length;
+        const DecodedPoint point = decodeAt(utf8, i);
+        points.push_back(point.value);
+        i += point.length;
     }
     return points;
 }

@@ -8,7 +8,14 @@
 
 namespace qelvaran {
 
-// The code points of a UTF-8 text; a byte that starts no valid sequence stands as U+FFFD.
+// The code point that starts at `at` of a UTF-8 text, and the bytes it takes; a byte that starts
+// no valid sequence stands as U+FFFD, alone.
+struct DecodedPoint {
+    char32_t value;
+    std::size_t length;
+};
+DecodedPoint decodeAt(std::string_view utf8, std::size_t at);
+// The code points of a UTF-8 text.
 std::u32string codePointsOf(std::string_view utf8);
 // The UTF-8 text of code points.
 std::string utf8Of(std::u32string_view text);
