@@ -193,9 +193,11 @@ const char* qelvaran_answer(const char* day, const char* month, const char* year
 const char* qelvaran_judge_piece(const char* piece, int box) {
     using namespace qelvaran;
     constexpr std::array<DateField, 3> kBoxes{DateField::Day, DateField::Month, DateField::Year};
-    const DateField field =
-        box >= 0 && box < 3 ? kBoxes[static_cast<std::size_t>(box)] : DateField::Day;
-    lastAnswer() = pieceJson(textOf(piece), field);
+    if (box < 0 || box >= static_cast<int>(kBoxes.size())) {
+        lastAnswer() = R"({"error":"no such box"})";
+    } else {
+        lastAnswer() = pieceJson(textOf(piece), kBoxes[static_cast<std::size_t>(box)]);
+    }
     return lastAnswer().c_str();
 }
 }

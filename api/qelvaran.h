@@ -24,7 +24,8 @@ int qelvaran_api_version(void);
  *    "hijriLine", "hijriLineSpoken", "copyText"}: "" where there is none. */
 const char* qelvaran_answer(const char* day, const char* month, const char* year, int hijri);
 
-/* What a box (0 day, 1 month, 2 year) makes of a piece pasted or dropped into it:
+/* What a box (0 day, 1 month, 2 year; another number answers {"error": ...}) makes of a piece
+ * pasted or dropped into it:
  *   {"kind": "digits", "text": the piece as the box keeps it, within its limit}
  *   {"kind": "date", "day", "month", "year", "calendar": "gregorian"|"hijri"|""}: for the three
  *   {"kind": "none"}: refused, with "reason" said beside the box. */

@@ -140,6 +140,8 @@ TEST(CApi, APieceIsKeptHandedOnOrRefused) {
               R"({"kind":"date","day":"21","month":"11","year":"1410","calendar":"hijri"})");
     EXPECT_EQ(std::string(qelvaran_judge_piece("15/6/1990", 1)),
               R"({"kind":"date","day":"15","month":"6","year":"1990","calendar":""})");
+    EXPECT_EQ(std::string(qelvaran_judge_piece("15", 3)), R"({"error":"no such box"})");
+    EXPECT_EQ(std::string(qelvaran_judge_piece("15", -1)), R"({"error":"no such box"})");
     EXPECT_EQ(std::string(qelvaran_judge_piece("a\"b", 0)),
               std::string(R"({"kind":"none","reason":")") + std::string(kNoDateMessage) + "\"}");
 }
