@@ -11,17 +11,13 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "texts/spoken_forms.h"
 #include "ui/announcer.h"
 #include "ui/entry_box.h"
 #include "ui/result_labels.h"
+#include "ui/spoken.h"
 #include "ui/text_pieces.h"
 
 namespace qelvaran::ui {
-
-QString forTheEar(const QString& shown) {
-    return QString::fromStdString(spokenText(shown.toStdString()));
-}
 
 namespace {
 

@@ -9,10 +9,6 @@ class QMenu;
 
 namespace qelvaran::ui {
 
-// A text as assistive technology should say it: the spoken form of the texts layer, with
-// its final ya dotted and no tatweel.
-QString forTheEar(const QString& shown);
-
 // The program's own accessible interfaces: the announcer as a notification that speaks its
 // text, and the result labels as read-only texts named by their paragraph alone; and a window
 // whose menu opens is not said again over the menu. Installed once, with the application;

@@ -3,7 +3,7 @@
 
 #include "ui/announcer.h"
 
-#include "ui/accessibility.h"
+#include "ui/spoken.h"
 
 namespace qelvaran::ui {
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "core/entry_text.h"
-#include "ui/accessibility.h"
 #include "ui/context_menu.h"
 #include "ui/focus_mark.h"
 #include "ui/layout.h"
+#include "ui/spoken.h"
 
 namespace qelvaran::ui {
 namespace {

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -32,6 +31,7 @@
 #include "ui/entry_box.h"
 #include "ui/fitting.h"
 #include "ui/sharing.h"
+#include "ui/spoken.h"
 #include "ui/styling.h"
 #include "ui/window_style.h"
 
@@ -427,18 +427,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::copySelection() {
-    QString selected;
-    for (QWidget* candidate : {m_lastSelection.data(), QApplication::focusWidget()}) {
-        if (const auto* box = qobject_cast<const QLineEdit*>(candidate)) {
-            selected = box->selectedText();
-        } else if (const auto* label = qobject_cast<const FittingLabel*>(candidate)) {
-            selected = label->selectedContent();
-        }
-        if (!selected.isEmpty()) {
-            QGuiApplication::clipboard()->setText(selected);
-            return;
-        }
-    }
+    copySelectedText({m_lastSelection.data(), QApplication::focusWidget()});
 }
 
 void Form1::setAssistiveTechnologyCheck(std::function<bool()> check) {

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/sharing.h"
+#include "ui/spoken.h"
 
 namespace qelvaran::ui {
 namespace {

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "texts/expansion.h"
-#include "ui/accessibility.h"
 #include "ui/fitting.h"
 #include "ui/focus_mark.h"
+#include "ui/spoken.h"
 #include "ui/styling.h"
 
 namespace qelvaran::ui {

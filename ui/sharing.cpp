@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "texts/reading_text.h"
+#include "ui/fitting.h"
 #include "ui/focus_mark.h"
 #include "ui/layout.h"
 
@@ -47,6 +48,21 @@ QString readingHtml(const BirthDate& date, const OutputSlots& slots,
                 QStringLiteral("</p>");
     }
     return html + QStringLiteral("</div>");
+}
+
+void copySelectedText(std::initializer_list<const QWidget*> controls) {
+    for (const QWidget* control : controls) {
+        QString selected;
+        if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+            selected = box->selectedText();
+        } else if (const auto* label = qobject_cast<const FittingLabel*>(control)) {
+            selected = label->selectedContent();
+        }
+        if (!selected.isEmpty()) {
+            QGuiApplication::clipboard()->setText(selected);
+            return;
+        }
+    }
 }
 
 QString pictureName(const QDate& today, const BirthDate& date) {

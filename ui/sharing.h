@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,10 @@ QString readingText(const BirthDate& date, const OutputSlots& slots,
 // The same, as right-to-left HTML, so that a rich editor or a chat keeps the direction.
 QString readingHtml(const BirthDate& date, const OutputSlots& slots,
                     const std::optional<CalendarDate>& hijri = std::nullopt);
+
+// Puts on the clipboard the text selected in the first of the controls, a box or a paragraph,
+// that has a selection; nothing when none has.
+void copySelectedText(std::initializer_list<const QWidget*> controls);
 
 // qelvaran-YYYY-MM-DD-reading-of-d-m-y.png, for the day the picture is taken.
 QString pictureName(const QDate& today, const BirthDate& date);

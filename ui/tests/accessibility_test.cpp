@@ -19,6 +19,7 @@
 #include "ui/layout.h"
 #include "ui/message_box.h"
 #include "ui/sharing.h"
+#include "ui/spoken.h"
 #include "window_support.h"
 
 // The window as a screen reader meets it: names, descriptions, roles and relations, where the

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/layout.h"
+#include "ui/spoken.h"
 #include "window_support.h"
 
 // The entry boxes as a user meets them: what the keyboard selects, what a paste leaves, where

@@ -22,10 +22,10 @@
 #include "api/reading_answer.h"
 #include "texts/catalogue.h"
 #include "texts/spoken_forms.h"
-#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/entry_box.h"
 #include "ui/layout.h"
+#include "ui/spoken.h"
 #include "window_support.h"
 
 class WindowFlowTest : public QObject {
