@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class QMenu;
-
 namespace qelvaran::ui {
 
 // The program's own accessible interfaces: the announcer as a notification that speaks its
@@ -14,9 +12,5 @@ namespace qelvaran::ui {
 // whose menu opens is not said again over the menu. Installed once, with the application;
 // later calls do nothing.
 void installAccessibleInterfaces();
-
-// For assistive technology, the context menu lies within the control it belongs to, its parent
-// widget, and each of its items is its own. Called before the menu shows.
-void placeWithinItsControl(QMenu& menu);
 
 }  // namespace qelvaran::ui

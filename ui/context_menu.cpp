@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "ui/accessibility.h"
+#include "ui/context_menu_accessibility.h"
 
 namespace qelvaran::ui {
 
