@@ -20,7 +20,7 @@ run:
 	scripts/install-deps.sh build
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target qelvaran
-	./build/default/app/qelvaran
+	./build/default/desktop/app/qelvaran
 
 # The standard path a distribution takes: CMake's default generator (Make), no tests.
 standard-build:
@@ -67,7 +67,7 @@ bench:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target reading_bench window_bench
 	./build/release/core/bench/reading_bench
-	./build/release/ui/bench/window_bench
+	./build/release/desktop/window/bench/window_bench
 
 STARTUP_RUNS ?= 21
 bench-startup:
@@ -90,7 +90,7 @@ screenshot:
 	scripts/install-deps.sh screenshot
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target qelvaran
-	scripts/screenshot.sh build/default/app/qelvaran docs/window.png docs/context-menu.png
+	scripts/screenshot.sh build/default/desktop/app/qelvaran docs/window.png docs/context-menu.png
 
 # The release tarball of HEAD, and the Debian packages built from it as a distribution builds
 # them (with their tests; DEB_BUILD_OPTIONS=nocheck leaves them out).

@@ -38,8 +38,8 @@ bus_pid=${bus##*$'\n'}
 
 echo "start-up benchmark: $runs runs each, $(nproc) cores, $(date -u +%Y-%m-%d)"
 if [ -z "$windows" ]; then
-    "$build/app/bench/startup_bench" "$runs" "$build/app/qelvaran" \
-        "$build/app/bench/reference_introduction" "$build/app/bench/reference_window"
+    "$build/desktop/app/bench/startup_bench" "$runs" "$build/desktop/app/qelvaran" \
+        "$build/desktop/app/bench/reference_introduction" "$build/desktop/app/bench/reference_window"
     exit
 fi
 
@@ -52,12 +52,12 @@ wineboot --init
 wineserver -w
 launchers=$XDG_RUNTIME_DIR/launchers
 mkdir -p "$launchers"
-for program in app/qelvaran app/bench/reference_introduction app/bench/reference_window; do
+for program in desktop/app/qelvaran desktop/app/bench/reference_introduction desktop/app/bench/reference_window; do
     printf '#!/bin/sh\nexec wine64 %s\n' "$windows/$program.exe" >"$launchers/${program##*/}"
     chmod +x "$launchers/${program##*/}"
 done
 bench() {
-    "$build/app/bench/startup_bench" "$runs" "$launchers/qelvaran" \
+    "$build/desktop/app/bench/startup_bench" "$runs" "$launchers/qelvaran" \
         "$launchers/reference_introduction" "$launchers/reference_window" "$@"
 }
 echo "Windows build in Wine $(wine64 --version), warm: the Wine server already running"
