@@ -19,10 +19,6 @@
 #include <vector>
 
 #include "core/entered_date.h"
-#include "texts/expansion.h"
-#include "texts/hijri_words.h"
-#include "texts/refusal.h"
-#include "texts/spoken_forms.h"
 #include "desktop/window/accessibility.h"
 #include "desktop/window/announcer.h"
 #include "desktop/window/artwork.h"
@@ -34,6 +30,10 @@
 #include "desktop/window/spoken.h"
 #include "desktop/window/styling.h"
 #include "desktop/window/window_style.h"
+#include "texts/expansion.h"
+#include "texts/hijri_words.h"
+#include "texts/refusal.h"
+#include "texts/spoken_forms.h"
 
 namespace qelvaran::ui {
 namespace {

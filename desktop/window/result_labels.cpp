@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "texts/expansion.h"
 #include "desktop/window/fitting.h"
 #include "desktop/window/focus_mark.h"
 #include "desktop/window/spoken.h"
 #include "desktop/window/styling.h"
+#include "texts/expansion.h"
 
 namespace qelvaran::ui {
 

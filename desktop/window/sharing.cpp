@@ -21,10 +21,10 @@
 #include <utility>
 #include <vector>
 
-#include "texts/reading_text.h"
 #include "desktop/window/fitting.h"
 #include "desktop/window/focus_mark.h"
 #include "desktop/window/layout.h"
+#include "texts/reading_text.h"
 
 namespace qelvaran::ui {
 namespace {

@@ -15,11 +15,11 @@
 #include <QtTest>
 #include <vector>
 
-#include "texts/spoken_forms.h"
 #include "desktop/window/layout.h"
 #include "desktop/window/message_box.h"
 #include "desktop/window/sharing.h"
 #include "desktop/window/spoken.h"
+#include "texts/spoken_forms.h"
 #include "window_support.h"
 
 // The window as a screen reader meets it: names, descriptions, roles and relations, where the

@@ -20,12 +20,12 @@
 #include <algorithm>
 
 #include "api/reading_answer.h"
-#include "texts/catalogue.h"
-#include "texts/spoken_forms.h"
 #include "desktop/window/application.h"
 #include "desktop/window/entry_box.h"
 #include "desktop/window/layout.h"
 #include "desktop/window/spoken.h"
+#include "texts/catalogue.h"
+#include "texts/spoken_forms.h"
 #include "window_support.h"
 
 class WindowFlowTest : public QObject {

@@ -8,10 +8,10 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "desktop/window/application.h"
 #include "texts/catalogue.h"
 #include "texts/hijri_words.h"
 #include "texts/spoken_forms.h"
-#include "desktop/window/application.h"
 
 using qelvaran::ui::EntryBox;
 using qelvaran::ui::FittingButton;
