@@ -442,6 +442,9 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void EntryBox::moveOn() {
+    if (m_nextBox == nullptr) {
+        return;  // the year box: the rules move on only from a box that has a next one
+    }
     m_nextBox->setFocus(Qt::OtherFocusReason);
     m_nextBox->selectAll();  // what is typed next replaces it, as after Tab
 }
