@@ -108,19 +108,25 @@ std::string_view calendarName(std::optional<Calendar> calendar) {
 std::string answerJson(const ReadingAnswer& answer) {
     std::string paragraphs = "[";
     for (const AnsweredParagraph& paragraph : answer.paragraphs) {
-        paragraphs += (paragraphs.size() > 1 ? "," : "") + JsonObject()
-                                                               .field("caption", paragraph.caption)
-                                                               .field("text", paragraph.text)
-                                                               .field("spoken", paragraph.spoken)
-                                                               .done();
+        if (paragraphs.size() > 1) {
+            paragraphs += ',';
+        }
+        paragraphs += JsonObject()
+                          .field("caption", paragraph.caption)
+                          .field("text", paragraph.text)
+                          .field("spoken", paragraph.spoken)
+                          .done();
     }
     std::string faults = "[";
     for (const AnsweredFault& fault : answer.faults) {
-        faults += (faults.size() > 1 ? "," : "") + JsonObject()
-                                                       .field("box", boxName(fault.field))
-                                                       .field("reason", fault.reason)
-                                                       .field("spoken", fault.spoken)
-                                                       .done();
+        if (faults.size() > 1) {
+            faults += ',';
+        }
+        faults += JsonObject()
+                      .field("box", boxName(fault.field))
+                      .field("reason", fault.reason)
+                      .field("spoken", fault.spoken)
+                      .done();
     }
     return JsonObject()
         .field("version", kAnswerVersion)

@@ -144,13 +144,20 @@ DecimalRead readDecimalByCLibrary(std::string_view text) {
 
 std::string shortestDecimalByCLibrary(double value) {
     const auto print = [](const char* format, int precision, double x) {
+        // Room for the 309 digits of the largest double written whole.
         std::array<char, 400> buffer{};
         const int length = std::snprintf(buffer.data(), buffer.size(), format, precision, x);
-        std::string text(buffer.data(), static_cast<std::size_t>(length));
+        const std::string_view printed(
+            buffer.data(),
+            std::min(static_cast<std::size_t>(std::max(length, 0)), buffer.size() - 1));
         const std::string_view point = decimalPoint();
-        if (const std::size_t at = text.find(point); point != "." && at != std::string::npos) {
-            text.replace(at, point.size(), ".");
+        const std::size_t at = printed.find(point);
+        if (point == "." || at == std::string_view::npos) {
+            return std::string(printed);
         }
+        std::string text(printed.substr(0, at));
+        text += '.';
+        text += printed.substr(at + point.size());
         return text;
     };
     if (value == std::trunc(value)) {

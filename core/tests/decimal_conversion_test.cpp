@@ -79,15 +79,18 @@ TEST(DecimalConversion, TheCLibraryAgreesWithCharconv) {
     // Texts as boxes and sums give them, at both sides of the exact fast path: up to 15
     // significant digits and 22 fraction digits, and past them.
     for (int i = 0; i < 20000; ++i) {
-        std::string text = std::to_string(random() % 10000000000000000000ULL);
-        const auto point = static_cast<std::size_t>(random() % (text.size() + 1));
-        text.insert(point, ".");
-        if (random() % 4 == 0) {
-            text.insert(0, std::string(random() % 20, '0'));
-        }
+        const std::string digits = std::to_string(random() % 10000000000000000000ULL);
+        const auto point = static_cast<std::size_t>(random() % (digits.size() + 1));
+        std::string text;
         if (random() % 3 == 0) {
-            text.insert(0, "-");
+            text += '-';
         }
+        if (random() % 4 == 0) {
+            text.append(random() % 20, '0');
+        }
+        text.append(digits, 0, point);
+        text += '.';
+        text.append(digits, point);
         const DecimalRead expected = readDecimalByCharconv(text);
         ASSERT_EQ(readDecimalByCLibrary(text).value, expected.value) << text;
     }
