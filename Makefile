@@ -34,7 +34,7 @@ standard-build:
 web-test:
 	scripts/install-deps.sh web
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS)
+	cmake --build --preset web -j $(JOBS) --target all engine_dump
 	ctest --preset web -j $(JOBS)
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target engine_dump
@@ -151,10 +151,15 @@ format-check:
 	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 # Static analysis with the checks of .clang-tidy, on the default build's compile commands (the
-# window tests include code that the build generates, so the build comes first). The fuzz
-# target is built by clang alone, in its own preset.
+# window tests include code that the build generates, so the build comes first; the benchmarks
+# are built here too, so that CI compiles them). Clang cannot read GCC's precompiled headers:
+# its commands go without them, and every file includes what it uses anyway. The fuzz target
+# is built by clang alone, in its own preset.
 tidy:
 	scripts/install-deps.sh ci
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
-	git ls-files '*.cpp' ':!core/fuzz' | xargs -P $(JOBS) -n 4 clang-tidy -p build/default --quiet
+	cmake --build --preset default -j $(JOBS) --target all benchmarks
+	mkdir -p build/tidy
+	sed -E 's# -Winvalid-pch -include [^ "]*/cmake_pch\.hxx##g' build/default/compile_commands.json \
+		>build/tidy/compile_commands.json
+	git ls-files '*.cpp' ':!core/fuzz' | xargs -P $(JOBS) -n 4 clang-tidy -p build/tidy --quiet
