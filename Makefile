@@ -43,7 +43,7 @@ web-test:
 bench-web:
 	scripts/install-deps.sh web
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS) --target qelvaran_engine engine_bench
+	cmake --build --preset web -j $(JOBS) --target qelvaran_page_engine engine_bench
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target engine_bench
 	scripts/bench-web.sh build/release build/web

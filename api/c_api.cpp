@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/json_answer.h"
 #include "api/qelvaran.h"
 #include "api/reading_answer.h"
 #include "core/entry_text.h"
@@ -17,101 +18,13 @@ namespace {
 
 static_assert(QELVARAN_API_VERSION == kAnswerVersion);
 
-// A JSON object written field by field.
-class JsonObject {
-  public:
-    JsonObject& field(std::string_view name, std::string_view text) {
-        key(name);
-        string(text);
-        return *this;
-    }
-    JsonObject& field(std::string_view name, bool value) {
-        key(name);
-        m_json += value ? "true" : "false";
-        return *this;
-    }
-    JsonObject& field(std::string_view name, int value) {
-        key(name);
-        m_json += std::to_string(value);
-        return *this;
-    }
-    // A field whose value is already JSON.
-    JsonObject& raw(std::string_view name, std::string_view json) {
-        key(name);
-        m_json += json;
-        return *this;
-    }
-    std::string done() { return m_json + "}"; }
-
-  private:
-    void key(std::string_view name) {
-        m_json += m_json.size() > 1 ? "," : "";
-        string(name);
-        m_json += ":";
-    }
-    void string(std::string_view text) {
-        m_json += '"';
-        // Runs that need no escape go in whole.
-        for (std::size_t start = 0; start < text.size();) {
-            const auto* const special = std::find_if(
-                text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) {
-                    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-                });
-            const auto at = static_cast<std::size_t>(special - text.begin());
-            m_json.append(text.substr(start, at - start));
-            if (at < text.size()) {
-                escape(text[at]);
-            }
-            start = at + 1;
-        }
-        m_json += '"';
-    }
-    void escape(char c) {
-        if (c == '"' || c == '\\') {
-            m_json += '\\';
-            m_json += c;
-        } else if (c == '\n') {
-            m_json += "\\n";
-        } else {
-            constexpr std::string_view kHex = "0123456789abcdef";
-            const auto code = static_cast<unsigned char>(c);
-            m_json += "\\u00";
-            m_json += kHex[code >> 4U];
-            m_json += kHex[code & 0xFU];
-        }
-    }
-
-    std::string m_json = "{";
-};
-
-std::string_view boxName(DateField field) {
-    switch (field) {
-        case DateField::Day:
-            return "day";
-        case DateField::Month:
-            return "month";
-        case DateField::Year:
-            return "year";
-        case DateField::None:
-            break;
-    }
-    return "";
-}
-
-std::string_view calendarName(std::optional<Calendar> calendar) {
-    if (!calendar) {
-        return "";
-    }
-    return *calendar == Calendar::Hijri ? "hijri" : "gregorian";
-}
-
 std::string answerJson(const ReadingAnswer& answer) {
     std::string paragraphs = "[";
     for (const AnsweredParagraph& paragraph : answer.paragraphs) {
         if (paragraphs.size() > 1) {
             paragraphs += ',';
         }
-        paragraphs += JsonObject()
+        paragraphs += json::Object()
                           .field("caption", paragraph.caption)
                           .field("text", paragraph.text)
                           .field("spoken", paragraph.spoken)
@@ -122,16 +35,16 @@ std::string answerJson(const ReadingAnswer& answer) {
         if (faults.size() > 1) {
             faults += ',';
         }
-        faults += JsonObject()
-                      .field("box", boxName(fault.field))
+        faults += json::Object()
+                      .field("box", json::boxName(fault.field))
                       .field("reason", fault.reason)
                       .field("spoken", fault.spoken)
                       .done();
     }
-    return JsonObject()
+    return json::Object()
         .field("version", kAnswerVersion)
         .field("read", answer.read)
-        .field("calendar", calendarName(answer.calendar))
+        .field("calendar", json::calendarName(answer.calendar))
         .raw("paragraphs", paragraphs + "]")
         .raw("faults", faults + "]")
         .field("hijriLine", answer.hijriLine)
@@ -145,27 +58,57 @@ std::string pieceJson(std::string_view piece, DateField field) {
     const JudgedPiece judged = judgePiece(points);
     switch (judged.kind) {
         case PieceKind::Digits:
-            return JsonObject()
+            return json::Object()
                 .field("kind", std::string_view("digits"))
                 .field("text", utf8Of(cleanedEntryText(cleanedPiece(points), points.size(),
                                                        entryLimit(field))
                                           .text))
                 .done();
         case PieceKind::WholeDate:
-            return JsonObject()
+            return json::Object()
                 .field("kind", std::string_view("date"))
                 .field("day", judged.date->day)
                 .field("month", judged.date->month)
                 .field("year", judged.date->year)
-                .field("calendar", calendarName(judged.date->calendar))
+                .field("calendar", json::calendarName(judged.date->calendar))
                 .done();
         case PieceKind::NoDate:
             break;
     }
-    return JsonObject()
+    return json::Object()
         .field("kind", std::string_view("none"))
         .field("reason", kNoDateMessage)
         .done();
+}
+
+constexpr std::array<DateField, 3> kBoxes{DateField::Day, DateField::Month, DateField::Year};
+
+std::string_view outcomeName(KeyOutcome outcome) {
+    switch (outcome) {
+        case KeyOutcome::Take:
+            return "take";
+        case KeyOutcome::MoveOn:
+            return "moveOn";
+        case KeyOutcome::GoOnIntoNext:
+            return "goOnIntoNext";
+        case KeyOutcome::NotADigit:
+            return "notADigit";
+        case KeyOutcome::Full:
+            return "full";
+    }
+    return "";
+}
+
+std::string keyJson(std::string_view typed, DateField field, const BoxAtKey& box) {
+    const KeyOutcome outcome = judgeKey(codePointsOf(typed), box);
+    std::string_view reason;
+    if (outcome == KeyOutcome::NotADigit) {
+        reason = kDigitsOnlyMessage;
+    } else if (outcome == KeyOutcome::Full) {
+        // A box with somewhere to go on to says so.
+        reason = field == DateField::Year ? kFullBoxMessage : kFullBoxMoveOnMessage;
+    }
+    return json::Object().field("outcome", outcomeName(outcome)).field("reason", reason).done();
 }
 
 // The answer handed out last, kept until the next call.
@@ -198,12 +141,30 @@ const char* qelvaran_answer(const char* day, const char* month, const char* year
 
 const char* qelvaran_judge_piece(const char* piece, int box) {
     using namespace qelvaran;
-    constexpr std::array<DateField, 3> kBoxes{DateField::Day, DateField::Month, DateField::Year};
     if (box < 0 || box >= static_cast<int>(kBoxes.size())) {
         lastAnswer() = R"({"error":"no such box"})";
     } else {
         lastAnswer() = pieceJson(textOf(piece), kBoxes[static_cast<std::size_t>(box)]);
     }
+    return lastAnswer().c_str();
+}
+
+const char* qelvaran_judge_key(const char* typed, int box, int length, int selection,
+                               int caret_at_end, int next_is_empty) {
+    using namespace qelvaran;
+    if (box < 0 || box >= static_cast<int>(kBoxes.size()) || length < 0) {
+        lastAnswer() = R"({"error":"no such box"})";
+        return lastAnswer().c_str();
+    }
+    const DateField field = kBoxes[static_cast<std::size_t>(box)];
+    const bool hasNext = field != DateField::Year;
+    const BoxAtKey atKey{static_cast<std::size_t>(length),
+                         entryLimit(field),
+                         selection != 0,
+                         caret_at_end != 0,
+                         hasNext,
+                         hasNext && next_is_empty != 0};
+    lastAnswer() = keyJson(textOf(typed), field, atKey);
     return lastAnswer().c_str();
 }
 }

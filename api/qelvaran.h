@@ -31,6 +31,25 @@ const char* qelvaran_answer(const char* day, const char* month, const char* year
  *   {"kind": "none"}: refused, with "reason" said beside the box. */
 const char* qelvaran_judge_piece(const char* piece, int box);
 
+/* What a box (0 day, 1 month, 2 year) does with a character typed into it, given what it
+ * holds: its length in characters, whether some of it is selected (which the key replaces),
+ * whether the caret stands at its end, and whether the next box is empty (ignored for the
+ * year box, which has none):
+ *   {"outcome": "take"|"moveOn"|"goOnIntoNext"|"notADigit"|"full", "reason"}: "moveOn" sends
+ *   the focus to the next box, its text selected; "goOnIntoNext" does that and types the
+ *   character there; a refusal's "reason" is said beside the box, "" otherwise. */
+const char* qelvaran_judge_key(const char* typed, int box, int length, int selection,
+                               int caret_at_end, int next_is_empty);
+
+/* The words around a reading, for a front end to show (a page has them written in when it is
+ * built, so its WebAssembly module goes without them):
+ *   {"title", "boxes": [{"box", "name", "caption", "form", "hijriForm", "limit"} x 3, right to
+ *    left], "read", "reset", "hijriChoice", "hijriChoiceSpoken", "faultDescription",
+ *    "help": {"menu", "about", "programme", "editor", "method"},
+ *    "messages": {"introduction", "programme", "editor", "method", "noReading", "copied"},
+ *    "spokenMessages": the same for the ear}. */
+const char* qelvaran_words(void);
+
 #ifdef __cplusplus
 }
 #endif

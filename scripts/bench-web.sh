@@ -7,7 +7,7 @@
 set -euo pipefail
 native=$1
 web=$2
-wasm=$web/api/qelvaran_engine.wasm
+wasm=$web/api/qelvaran_page_engine.wasm  # the one a page loads
 
 raw=$(stat -c %s "$wasm")
 compressed=$(brotli -c -q 11 "$wasm" | wc -c)

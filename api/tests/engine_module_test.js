@@ -41,6 +41,18 @@ createQelvaranEngine().then((engine) => {
                    { kind: 'date', day: '21', month: '11', year: '1410', calendar: 'hijri' });
   assert.deepEqual(JSON.parse(judgePiece(' ۱۹۹۰۱ ', 2)), { kind: 'digits', text: '۱۹۹۰' });
   assert.equal(JSON.parse(judgePiece('abc', 1)).kind, 'none');
+
+  const judgeKey = engine.cwrap('qelvaran_judge_key', 'string',
+                                ['string', 'number', 'number', 'number', 'number', 'number']);
+  assert.deepEqual(JSON.parse(judgeKey('٥', 2, 4, 0, 1, 1)),
+                   { outcome: 'full', reason: 'المربع ممتلئ ، ظلّل ما فيه أو امسح منه ثم اكتب' });
+  assert.equal(JSON.parse(judgeKey('/', 0, 2, 0, 1, 1)).outcome, 'moveOn');
+
+  const words = JSON.parse(engine.ccall('qelvaran_words', 'string', [], []));
+  assert.deepEqual(words.boxes.map((box) => [box.box, box.caption, box.limit]),
+                   [['day', 'يوم الميلاد', 2], ['month', 'شهر الميلاد', 2], ['year', 'سنة الميلاد', 4]]);
+  assert.equal(words.read, 'الصفات');
+  assert.equal(words.messages.editor, 'مهندس \\ Dervallo .');
   console.log('the module answers as the engine does');
 }).catch((error) => {
   console.error(error);

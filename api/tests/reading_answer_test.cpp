@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "api/qelvaran.h"
 #include "texts/entry_words.h"
+#include "texts/front_words.h"
 #include "texts/reading_text.h"
 
 namespace qelvaran {
@@ -144,6 +146,87 @@ TEST(CApi, APieceIsKeptHandedOnOrRefused) {
     EXPECT_EQ(std::string(qelvaran_judge_piece("15", -1)), R"({"error":"no such box"})");
     EXPECT_EQ(std::string(qelvaran_judge_piece("a\"b", 0)),
               std::string(R"({"kind":"none","reason":")") + std::string(kNoDateMessage) + "\"}");
+}
+
+struct KeyCase {
+    const char* name;
+    const char* typed;
+    int box;
+    int length;
+    int selection;
+    int caretAtEnd;
+    int nextIsEmpty;
+    std::string_view outcome;
+    std::string_view reason;
+};
+
+// The box's rules as a page hands a key over; the reasons are the window's.
+// clang-format off
+const KeyCase kKeyCases[] = {
+    {"a digit into an empty box",           "1",  0, 0, 0, 1, 1, "take",         ""},
+    {"an Arabic-Indic digit",               "٥",  1, 1, 0, 1, 1, "take",         ""},
+    {"a letter",                            "a",  0, 0, 0, 1, 1, "notADigit",    kDigitsOnlyMessage},
+    {"a separator after the day",           "/",  0, 2, 0, 1, 1, "moveOn",       ""},
+    {"a digit past a full day",             "6",  0, 2, 0, 1, 1, "goOnIntoNext", ""},
+    {"a digit past a full day, month held", "6",  0, 2, 0, 1, 0, "full",         kFullBoxMoveOnMessage},
+    {"a digit over a selection",            "6",  1, 2, 1, 1, 0, "take",         ""},
+    {"a digit past a full year",            "1",  2, 4, 0, 1, 1, "full",         kFullBoxMessage},
+};
+// clang-format on
+
+class CApiKey : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(CApiKey, AKeyIsJudgedAsTheWindowsBoxJudgesIt) {
+    const KeyCase& key = GetParam();
+    EXPECT_EQ(std::string(qelvaran_judge_key(key.typed, key.box, key.length, key.selection,
+                                             key.caretAtEnd, key.nextIsEmpty)),
+              std::string(R"({"outcome":")") + std::string(key.outcome) + R"(","reason":")" +
+                  std::string(key.reason) + "\"}");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CApiKey, testing::ValuesIn(kKeyCases),
+                         [](const testing::TestParamInfo<KeyCase>& key) {
+                             std::string name;
+                             for (const char c : std::string_view(key.param.name)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+                                     name += c;
+                                 }
+                             }
+                             return name;
+                         });
+
+TEST(CApi, AKeyForNoBoxIsAnError) {
+    EXPECT_EQ(std::string(qelvaran_judge_key("1", 3, 0, 0, 1, 1)), R"({"error":"no such box"})");
+    EXPECT_EQ(std::string(qelvaran_judge_key("1", 0, -1, 0, 1, 1)), R"({"error":"no such box"})");
+}
+
+TEST(CApi, TheWordsAreTheWindows) {
+    const std::string words = qelvaran_words();
+    const auto has = [&words](std::string_view name, std::string_view text) {
+        return words.find("\"" + std::string(name) + "\":\"" + std::string(text) + "\"") !=
+               std::string::npos;
+    };
+    EXPECT_TRUE(has("read", kReadCaption));
+    EXPECT_TRUE(has("reset", kResetCaption));
+    EXPECT_TRUE(has("introduction", kIntroductionMessage));
+    EXPECT_TRUE(has("method", kMethodCaption));
+    EXPECT_TRUE(has("method", kMethodMessage));
+    // The editor's message holds a backslash, which the JSON escapes.
+    EXPECT_NE(words.find(R"("editor":"مهندس \\ Dervallo .")"), std::string::npos);
+    // The ear hears the final ya dotted.
+    EXPECT_NE(
+        words.find(
+            R"("introduction":"  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب أعطاء تاريخ الميلاد الحقيقي)"),
+        std::string::npos);
+    // The boxes right to left, each with its limit.
+    const std::size_t day = words.find(R"({"box":"day","name":"اليوم","caption":"يوم الميلاد")");
+    const std::size_t month = words.find(R"({"box":"month")");
+    const std::size_t year = words.find(R"({"box":"year")");
+    ASSERT_NE(day, std::string::npos);
+    EXPECT_LT(day, month);
+    EXPECT_LT(month, year);
+    EXPECT_NE(words.find(R"("hijriForm":"من 1317 إلى 1432 ، بأربعة أرقام","limit":4})"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/output_slot.h"
 #include "core/reading.h"
 #include "texts/entry_words.h"
+#include "texts/front_words.h"
 #include "texts/hijri_words.h"
 #include "texts/reading_text.h"
 
@@ -69,18 +70,18 @@ struct ControlLayout {
 // One row a control, in the order of Control.
 // clang-format off
 inline constexpr std::array<ControlLayout, 13> kControls{{
-    {Control::Text1,    "Text1",    "اليوم",                  {7260, 120, 615, 750},   2},
-    {Control::Text2,    "Text2",    "الشهر",                  {4140, 120, 615, 750},   2},
-    {Control::Text3,    "Text3",    "السنة",                  {660, 120, 1095, 750},   4},
-    {Control::Label1,   "Label1",   "يوم الميلاد",            {6480, 960, 2175, 735},  0},
-    {Control::Label2,   "Label2",   "شهر الميلاد",            {3360, 960, 2175, 735},  0},
-    {Control::Label3,   "Label3",   "سنة الميلاد",            {120, 960, 2175, 735},   0},
+    {Control::Text1,    "Text1",    kBoxWords[0].name,       {7260, 120, 615, 750},   2},
+    {Control::Text2,    "Text2",    kBoxWords[1].name,       {4140, 120, 615, 750},   2},
+    {Control::Text3,    "Text3",    kBoxWords[2].name,       {660, 120, 1095, 750},   4},
+    {Control::Label1,   "Label1",   kBoxWords[0].caption,    {6480, 960, 2175, 735},  0},
+    {Control::Label2,   "Label2",   kBoxWords[1].caption,    {3360, 960, 2175, 735},  0},
+    {Control::Label3,   "Label3",   kBoxWords[2].caption,    {120, 960, 2175, 735},   0},
     {Control::Label4,   "Label4",   "",                       {120, 1560, 8775, 1335}, 0},
     {Control::Label6,   "Label6",   "",                       {120, 3000, 8775, 1335}, 0},
     {Control::Label5,   "Label5",   "",                       {120, 4440, 8775, 975},  0},
     {Control::Label7,   "Label7",   "",                       {120, 5520, 8775, 1335}, 0},
-    {Control::Command1, "Command1", "الصفات",                 {6720, 6960, 1695, 855}, 0},
-    {Control::Command2, "Command2", "إعادة",                  {3720, 6960, 1695, 855}, 0},
+    {Control::Command1, "Command1", kReadCaption,            {6720, 6960, 1695, 855}, 0},
+    {Control::Command2, "Command2", kResetCaption,           {3720, 6960, 1695, 855}, 0},
     {Control::Command3, "Command3", "خروج",                   {360, 6960, 1695, 855},  0},
 }};
 // clang-format on
@@ -113,9 +114,9 @@ struct EntryField {
 };
 // clang-format off
 inline constexpr std::array<EntryField, 3> kEntryFields{{
-    {Control::Text1, DateField::Day,   Control::Label1, "من 1 إلى 31 ، برقم أو رقمين",   "من 1 إلى 30 ، برقم أو رقمين",    Qt::AlignRight},
-    {Control::Text2, DateField::Month, Control::Label2, "من 1 إلى 12 ، برقم أو رقمين",   "من 1 إلى 12 ، برقم أو رقمين",    Qt::AlignHCenter},
-    {Control::Text3, DateField::Year,  Control::Label3, "من 1900 إلى 2010 ، بأربعة أرقام", "من 1317 إلى 1432 ، بأربعة أرقام", Qt::AlignLeft},
+    {Control::Text1, DateField::Day,   Control::Label1, kBoxWords[0].form, kBoxWords[0].hijriForm, Qt::AlignRight},
+    {Control::Text2, DateField::Month, Control::Label2, kBoxWords[1].form, kBoxWords[1].hijriForm, Qt::AlignHCenter},
+    {Control::Text3, DateField::Year,  Control::Label3, kBoxWords[2].form, kBoxWords[2].hijriForm, Qt::AlignLeft},
 }};
 // clang-format on
 
@@ -179,34 +180,16 @@ inline constexpr FontChoice kSlotFont{
     {"Arabic Transparent", "Noto Naskh Arabic UI", "Noto Sans Arabic UI"},
     OutputSlot::kInitialFontSize};
 
-inline constexpr std::string_view kTitle = "Qelvaran";
-
 struct MenuItem {
     std::string_view name;
     std::string_view caption;
 };
-inline constexpr MenuItem kHelpMenu{"HELP", "مساعدة"};
-inline constexpr MenuItem kAboutMenu{"ABOUT", "عن"};
-inline constexpr MenuItem kProgrammeItem{"PROGRAMME", "البرنامج"};
-inline constexpr MenuItem kEditorItem{"EDITOR", "المعد"};
-inline constexpr MenuItem kMethodItem{"METHOD", "طريقة الأستخدام"};
+inline constexpr MenuItem kHelpMenu{"HELP", kHelpCaption};
+inline constexpr MenuItem kAboutMenu{"ABOUT", kAboutCaption};
+inline constexpr MenuItem kProgrammeItem{"PROGRAMME", kProgrammeCaption};
+inline constexpr MenuItem kEditorItem{"EDITOR", kEditorCaption};
+inline constexpr MenuItem kMethodItem{"METHOD", kMethodCaption};
 // Said as the Help menu opens: a screen reader says only the item that takes the focus.
 inline constexpr std::string_view kHelpMenuOpened = "قائمة مساعدة ، و «عن» قائمة فرعية";
-
-inline constexpr std::string_view kIntroductionMessage =
-    "  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لـذا يجب أعطاء تاريخ "
-    "الميلاد الحقيقى أى الذى تمت فيه الولادة و ليـس التاريخ الذى تم التسجيل فيه و إلا فإنك لن "
-    "تحصل على أى بيانات صحيـحة";
-inline constexpr std::string_view kProgrammeMessage =
-    "يقوم هذا البرنامج بتحديد الصفات لمواليد تاريخ الميلاد المحدد";
-inline constexpr std::string_view kEditorMessage = "مهندس \\ Dervallo .";
-inline constexpr std::string_view kMethodMessage =
-    "قم بوضع تاريخ الميلاد بالشكل المحدد ثم انقر على الصفات";
-
-// Said when the copy or save shortcut is pressed while no reading is shown.
-inline constexpr std::string_view kNoReadingMessage =
-    "لا صفات بعد ، اكتب تاريخ الميلاد ثم انقر على الصفات";
-// Said when the reading has gone to the clipboard.
-inline constexpr std::string_view kCopiedMessage = "نُسخت الصفات";
 
 }  // namespace qelvaran::ui

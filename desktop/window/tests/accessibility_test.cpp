@@ -944,7 +944,7 @@ void AccessibilityTest::messagesAreSpokenInWords_data() {
     QTest::newRow("tatweel") << QStringLiteral("لـذا يجب و ليـس صحيـحة")
                              << QStringLiteral("لذا يجب و ليس صحيحة");
     QTest::newRow("the introduction's final ya")
-        << QString::fromUtf8(qelvaran::ui::kIntroductionMessage)
+        << QString::fromUtf8(qelvaran::kIntroductionMessage)
         << QStringLiteral(
                "  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب "
                "أعطاء تاريخ الميلاد الحقيقي أي الذي تمت فيه الولادة و ليس التاريخ الذي "
