@@ -13,6 +13,7 @@
 #include "texts/entry_words.h"
 #include "texts/front_words.h"
 #include "texts/hijri_words.h"
+#include "texts/reading_text.h"
 #include "texts/spoken_forms.h"
 
 namespace qelvaran {
@@ -53,15 +54,30 @@ std::string wordsJson() {
                                  .field("editor", kEditorCaption)
                                  .field("method", kMethodCaption)
                                  .done();
+    std::string captions = "[";
+    for (const ShownSlot& shown : kShownSlots) {
+        captions += captions.size() > 1 ? "," : "";
+        captions += "\"" + std::string(shown.caption) + "\"";
+    }
+    const std::string page = json::Object()
+                                 .field("description", kDescription)
+                                 .field("copy", kCopyCaption)
+                                 .field("share", kShareCaption)
+                                 .field("ok", kOkCaption)
+                                 .field("unstarted", kUnstartedMessage)
+                                 .done();
     return json::Object()
         .field("title", kTitle)
+        .raw("captions", captions + "]")
         .raw("boxes", boxes + "]")
         .field("read", kReadCaption)
         .field("reset", kResetCaption)
         .field("hijriChoice", kHijriChoiceCaption)
         .field("hijriChoiceSpoken", kHijriChoiceSpoken)
+        .field("gregorianChosenSpoken", kGregorianChosenSpoken)
         .field("faultDescription", kFaultDescription)
         .raw("help", help)
+        .raw("page", page)
         .raw("messages", messagesJson([](std::string_view text) { return std::string(text); }))
         .raw("spokenMessages", messagesJson([](std::string_view text) { return spokenText(text); }))
         .done();

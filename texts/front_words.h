@@ -69,4 +69,17 @@ inline constexpr std::string_view kNoReadingMessage =
 // Said when the reading has gone to the clipboard.
 inline constexpr std::string_view kCopiedMessage = "نُسخت الصفات";
 
+// What puts a reading on the clipboard, as text and as right-to-left HTML.
+inline constexpr std::string_view kCopyCaption = "انسخ الصفات";
+
+// A page's own words: what it is, for search engines and the home screen; what hands a
+// reading to the phone's share sheet; the button that closes a message; and what stands when
+// the page cannot start, as when it is opened from a file.
+inline constexpr std::string_view kDescription = "صفات الشخصية من تاريخ الميلاد";
+inline constexpr std::string_view kShareCaption = "شارك الصفات";
+inline constexpr std::string_view kOkCaption = "موافق";
+inline constexpr std::string_view kUnstartedMessage =
+    "لا تعمل هذه الصفحة إلا إذا فُتحت من خادم و سُمح لها بتشغيل JavaScript ، فافتحها من "
+    "عنوانها لا من ملف";
+
 }  // namespace qelvaran

@@ -24,6 +24,7 @@
 #include "desktop/window/fitting.h"
 #include "desktop/window/focus_mark.h"
 #include "desktop/window/layout.h"
+#include "texts/front_words.h"
 #include "texts/reading_text.h"
 
 namespace qelvaran::ui {
@@ -274,7 +275,7 @@ ReadingSharer::ReadingSharer(const OutputSlots& slots, QWidget& pictured, Tell t
         return action;
     };
     m_copy =
-        makeAction(QStringLiteral("انسخ الصفات"), QStringLiteral("copyReading"),
+        makeAction(QString::fromUtf8(kCopyCaption), QStringLiteral("copyReading"),
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ReadingSharer::copyReading);
     m_save = makeAction(QStringLiteral("احفظ صورة الصفات"), QStringLiteral("saveReadingPicture"),
                         QKeySequence(Qt::CTRL | Qt::Key_S), &ReadingSharer::saveReadingPicture);

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Qelvaran developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page's build takes from elsewhere, made into QELVARAN_GENERATED_DIR: the fonts cut
+// down to the characters the page shows, the sky, and the icons drawn from the program's SVG.
+//   node scripts/generate.js
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { pageCharacters } from './page-characters.js';
+import { skySvg } from './sky.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const generated = path.resolve(process.env.QELVARAN_GENERATED_DIR ?? 'generated');
+const icon = path.resolve(here, '../../desktop/app/icons/qelvaran.svg');
+const python = process.env.PYTHON ?? '/usr/bin/python3';  // Debian's, with its fontTools
+
+mkdirSync(path.join(generated, 'public'), { recursive: true });
+const characters = path.join(generated, 'characters.txt');
+writeFileSync(characters, await pageCharacters());
+execFileSync(python, [path.join(here, 'subset-fonts.py'), characters, path.join(generated, 'fonts')],
+             { stdio: 'inherit' });
+writeFileSync(path.join(generated, 'sky.svg'), skySvg());
+copyFileSync(icon, path.join(generated, 'public', 'icon.svg'));
+for (const size of [180, 192, 512]) {
+  execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o',
+                                path.join(generated, 'public', `icon-${size}.png`), icon]);
+}
