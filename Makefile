@@ -6,7 +6,7 @@ JOBS ?= 2
 FUZZ_SECONDS ?= 120
 
 .PHONY: test run sanitize fuzz bench bench-startup bench-startup-windows screenshot dist package package-test format \
-	format-check tidy standard-build windows windows-test web-test bench-web
+	format-check tidy standard-build windows windows-test web web-run web-test bench-web
 
 test:
 	scripts/install-deps.sh build
@@ -29,8 +29,22 @@ standard-build:
 	cmake -S . -B build/standard -DBUILD_TESTING=OFF
 	cmake --build build/standard -j $(JOBS)
 
-# The engine and its texts as WebAssembly, built with Debian's emscripten: their suites under
-# Node, the module a page loads, and the same answers as the native build's, byte for byte.
+# The page: the engine as WebAssembly, built with Debian's emscripten, behind a static site in
+# build/web/site that works offline once visited.
+web:
+	scripts/install-deps.sh web
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target qelvaran_engine qelvaran_page_engine
+	scripts/build-site.sh build/web
+
+# The site served on this machine only, at the address it prints.
+WEB_PORT ?= 4173
+web-run: web
+	cd web && QELVARAN_ENGINE_DIR=$(CURDIR)/build/web/api QELVARAN_SITE_DIR=$(CURDIR)/build/web/site \
+		npx vite preview --host 127.0.0.1 --port $(WEB_PORT) --strictPort
+
+# The engine's suites under Node, the same answers as the native build's byte for byte, then
+# the page in Chromium on a phone's screen and a desktop's.
 web-test:
 	scripts/install-deps.sh web
 	cmake --preset web
@@ -39,6 +53,8 @@ web-test:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target engine_dump
 	scripts/compare-web-build.sh build/release build/web
+	scripts/build-site.sh build/web
+	JOBS=$(JOBS) scripts/test-site.sh build/web
 
 bench-web:
 	scripts/install-deps.sh web
