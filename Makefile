@@ -59,10 +59,12 @@ web-test:
 bench-web:
 	scripts/install-deps.sh web
 	cmake --preset web
-	cmake --build --preset web -j $(JOBS) --target qelvaran_page_engine engine_bench
+	cmake --build --preset web -j $(JOBS) --target qelvaran_engine qelvaran_page_engine engine_bench
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target engine_bench
 	scripts/bench-web.sh build/release build/web
+	scripts/build-site.sh build/web
+	cd web && QELVARAN_SITE_DIR=$(CURDIR)/build/web/site node bench/page-bench.js
 
 sanitize:
 	scripts/install-deps.sh build

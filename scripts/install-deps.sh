@@ -10,8 +10,9 @@
 #                               extensions the start-up benchmark watches and types with
 #   install-deps.sh web         build, plus Debian's emscripten (its recommends would upgrade
 #                               systemd, and are left out as everywhere here), brotli, fontTools
-#                               with its WOFF2 support (the page's fonts), and Chromium (its
-#                               tests); the npm packages are the page's own (build-site.sh)
+#                               with its WOFF2 support (the page's fonts), pngquant (its icons)
+#                               and Chromium (its tests); the npm packages are the page's own
+#                               (build-site.sh)
 #   install-deps.sh windows     build, plus the MinGW-w64 cross compilers, Wine, NSIS, the tools
 #                               of the Windows icon and installer test (the locales' sources:
 #                               an Arabic Windows user's test makes its locale), Python (which
@@ -33,7 +34,7 @@ case "${1:-build}" in
     ci) packages+=(clang libclang-rt-14-dev clang-format clang-tidy "${bench_x11[@]}") ;;
     screenshot) packages+=(xvfb xauth x11-utils xdotool imagemagick zopfli) ;;
     bench) packages+=(xvfb x11-utils dbus-daemon "${bench_x11[@]}") ;;
-    web) packages+=(emscripten brotli python3-fonttools python3-brotli chromium) ;;
+    web) packages+=(emscripten brotli python3-fonttools python3-brotli pngquant chromium) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis icoutils python3
                         xclip imagemagick locales) ;;
     *) echo "usage: $0 [build|ci|screenshot|bench|web|windows]" >&2; exit 2 ;;

@@ -30,6 +30,24 @@ function engineWords(words) {
   };
 }
 
+// The fonts are asked for with the page, not once the style sheet is read: the text is drawn
+// in them from the first paint, and does not move when they come.
+function preloadFonts() {
+  return {
+    name: 'qelvaran-preload-fonts',
+    transformIndexHtml: {
+      order: 'post',
+      handler(html, { bundle }) {
+        return Object.keys(bundle ?? {}).filter((name) => name.endsWith('.woff2')).map((name) => ({
+          tag: 'link',
+          attrs: { rel: 'preload', href: `./${name}`, as: 'font', type: 'font/woff2', crossorigin: '' },
+          injectTo: 'head',
+        }));
+      },
+    },
+  };
+}
+
 export default defineConfig(async () => {
   const words = (await loadNodeEngine()).words();
   return {
@@ -51,6 +69,7 @@ export default defineConfig(async () => {
     server: { fs: { allow: ['..', generated, engineDir()] } },
     plugins: [
       engineWords(words),
+      preloadFonts(),
       VitePWA({
         injectRegister: false,
         registerType: 'autoUpdate',
@@ -72,7 +91,8 @@ export default defineConfig(async () => {
           ],
         },
         workbox: {
-          globPatterns: ['**/*.{html,js,css,wasm,woff2,svg,png,webmanifest}'],
+          // What a reading needs offline; the icons are the installer's, fetched when it asks.
+          globPatterns: ['**/*.{html,js,css,wasm,woff2,svg,webmanifest}'],
           // A new version is taken at once and the old caches go.
           skipWaiting: true,
           clientsClaim: true,

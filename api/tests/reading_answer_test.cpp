@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -162,7 +163,7 @@ struct KeyCase {
 
 // The box's rules as a page hands a key over; the reasons are the window's.
 // clang-format off
-const KeyCase kKeyCases[] = {
+const std::array<KeyCase, 8> kKeyCases{{
     {"a digit into an empty box",           "1",  0, 0, 0, 1, 1, "take",         ""},
     {"an Arabic-Indic digit",               "٥",  1, 1, 0, 1, 1, "take",         ""},
     {"a letter",                            "a",  0, 0, 0, 1, 1, "notADigit",    kDigitsOnlyMessage},
@@ -171,7 +172,7 @@ const KeyCase kKeyCases[] = {
     {"a digit past a full day, month held", "6",  0, 2, 0, 1, 0, "full",         kFullBoxMoveOnMessage},
     {"a digit over a selection",            "6",  1, 2, 1, 1, 0, "take",         ""},
     {"a digit past a full year",            "1",  2, 4, 0, 1, 1, "full",         kFullBoxMessage},
-};
+}};
 // clang-format on
 
 class CApiKey : public testing::TestWithParam<KeyCase> {};
@@ -200,25 +201,34 @@ TEST(CApi, AKeyForNoBoxIsAnError) {
     EXPECT_EQ(std::string(qelvaran_judge_key("1", 0, -1, 0, 1, 1)), R"({"error":"no such box"})");
 }
 
+// Fields of the words' JSON as the window has them: a name, then its text.
+const std::array<std::pair<std::string_view, std::string_view>, 8> kWordFields{{
+    {"read", kReadCaption},
+    {"reset", kResetCaption},
+    {"introduction", kIntroductionMessage},
+    {"method", kMethodCaption},
+    {"method", kMethodMessage},
+    {"copy", kCopyCaption},
+    // The editor's message holds a backslash, which the JSON escapes.
+    {"editor", R"(مهندس \\ Dervallo .)"},
+    // The ear hears the final ya dotted.
+    {"introduction",
+     "  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب "
+     "أعطاء تاريخ الميلاد الحقيقي أي الذي تمت فيه الولادة و ليس التاريخ الذي تم "
+     "التسجيل فيه و إلا فإنك لن تحصل على أي بيانات صحيحة"},
+}};
+
 TEST(CApi, TheWordsAreTheWindows) {
     const std::string words = qelvaran_words();
-    const auto has = [&words](std::string_view name, std::string_view text) {
-        return words.find("\"" + std::string(name) + "\":\"" + std::string(text) + "\"") !=
-               std::string::npos;
-    };
-    EXPECT_TRUE(has("read", kReadCaption));
-    EXPECT_TRUE(has("reset", kResetCaption));
-    EXPECT_TRUE(has("introduction", kIntroductionMessage));
-    EXPECT_TRUE(has("method", kMethodCaption));
-    EXPECT_TRUE(has("method", kMethodMessage));
-    // The editor's message holds a backslash, which the JSON escapes.
-    EXPECT_NE(words.find(R"("editor":"مهندس \\ Dervallo .")"), std::string::npos);
-    // The ear hears the final ya dotted.
-    EXPECT_NE(
-        words.find(
-            R"("introduction":"  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب أعطاء تاريخ الميلاد الحقيقي)"),
-        std::string::npos);
-    // The boxes right to left, each with its limit.
+    for (const auto& [name, text] : kWordFields) {
+        EXPECT_NE(words.find("\"" + std::string(name) + "\":\"" + std::string(text) + "\""),
+                  std::string::npos)
+            << name;
+    }
+}
+
+TEST(CApi, TheWordsNameTheBoxesRightToLeft) {
+    const std::string words = qelvaran_words();
     const std::size_t day = words.find(R"({"box":"day","name":"اليوم","caption":"يوم الميلاد")");
     const std::size_t month = words.find(R"({"box":"month")");
     const std::size_t year = words.find(R"({"box":"year")");

@@ -23,7 +23,9 @@ execFileSync(python, [path.join(here, 'subset-fonts.py'), characters, path.join(
              { stdio: 'inherit' });
 writeFileSync(path.join(generated, 'sky.svg'), skySvg());
 copyFileSync(icon, path.join(generated, 'public', 'icon.svg'));
-for (const size of [180, 192, 512]) {
-  execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o',
-                                path.join(generated, 'public', `icon-${size}.png`), icon]);
+// A browser fetches them with the page's first visit: a palette of their own keeps them small.
+for (const size of [192, 512]) {
+  const png = path.join(generated, 'public', `icon-${size}.png`);
+  execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', png, icon]);
+  execFileSync('pngquant', ['--quality', '80-95', '--speed', '1', '--force', '--output', png, png]);
 }

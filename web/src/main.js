@@ -231,6 +231,11 @@ for (const box of boxes) {
       undoPaste(event);
     } else if (event.inputType === 'insertText' && event.data) {
       Text_KeyPress(box, event);
+    } else if (event.inputType === 'insertFromPaste') {
+      // Taken here rather than from the paste event, which stays the browser's own.
+      const pasted = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+      event.preventDefault();
+      takePiece(box, pasted);
     } else {
       beforePaste = null;
     }
@@ -239,10 +244,6 @@ for (const box of boxes) {
     if ((event.ctrlKey || event.metaKey) && !event.shiftKey && event.key.toLowerCase() === 'z') {
       undoPaste(event);
     }
-  });
-  box.input.addEventListener('paste', (event) => {
-    event.preventDefault();
-    takePiece(box, event.clipboardData.getData('text/plain'));
   });
   box.input.addEventListener('drop', (event) => {
     event.preventDefault();

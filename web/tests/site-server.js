@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The built site served from a folder on a port of its own, for tests that stop the server or
-// change what it serves.
+// change what it serves, compressed as a host would serve it.
 import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
+import { createBrotliCompress } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -21,9 +22,12 @@ export async function serveSite(folder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
-                              'Cache-Control': 'no-cache' });
-    createReadStream(file).pipe(response);
+    const type = TYPES[path.extname(file)] ?? 'application/octet-stream';
+    const compressed = /\bbr\b/.test(request.headers['accept-encoding'] ?? '') && !/png|woff2/.test(type);
+    response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache',
+                              ...(compressed ? { 'Content-Encoding': 'br' } : {}) });
+    const body = createReadStream(file);
+    (compressed ? body.pipe(createBrotliCompress()) : body).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
