@@ -12,3 +12,5 @@ export QELVARAN_ENGINE_DIR=$build/api QELVARAN_GENERATED_DIR=$build/generated \
     QELVARAN_TEST_OUTPUT=$build/test-results
 cd "$root/web"
 npx playwright test
+# Then a blind reader's walk through the page, with Orca.
+tests/try-screen-reader.sh "$QELVARAN_SITE_DIR"

@@ -26,10 +26,30 @@ const hijriChoice = $('hijri');
 const hijriLine = $('hijri-line');
 const announcer = $('announcer');
 
+// The script runs: the page is no longer one that cannot start (opened from a file, say). It
+// says so again only if the engine fails to start.
+$('unstarted').hidden = true;
+
 let engine;
 let shownAnswer = null;   // the reading on show, for copy and share
 let beforePaste = null;   // the boxes before a whole date was pasted, for undo
 let movingFocus = false;  // the page moves the focus, not the user
+
+// A text as it is shown, and for the ear its spoken form where that differs.
+function showText(element, shown, spoken) {
+  element.textContent = '';
+  if (!spoken || spoken === shown) {
+    element.append(shown);
+    return;
+  }
+  const seen = document.createElement('span');
+  seen.setAttribute('aria-hidden', 'true');
+  seen.textContent = shown;
+  const heard = document.createElement('span');
+  heard.className = 'spoken';
+  heard.textContent = spoken;
+  element.append(seen, heard);
+}
 
 // Said through the live region; emptied first, so that the same words are said again.
 function announce(text) {
@@ -44,7 +64,7 @@ function focusWithoutClearing(element) {
 }
 
 // The reason under a box: a note on a refused key or piece, or the box's fault in a reading.
-function showReason(box, text, fault) {
+function showReason(box, text, spoken, fault) {
   box.reason.textContent = '';
   if (fault) {
     box.input.setAttribute('aria-invalid', 'true');
@@ -53,7 +73,9 @@ function showReason(box, text, fault) {
     description.textContent = `${words.faultDescription} ، `;
     box.reason.append(description);
   }
-  box.reason.append(text);
+  const reason = document.createElement('span');
+  showText(reason, text, spoken);
+  box.reason.append(reason);
 }
 
 function clearReasons() {
@@ -76,7 +98,7 @@ function clearResults() {
 
 function showParagraphs(answer) {
   answer.paragraphs.forEach((shown, index) => {
-    paragraphs[index].querySelector('p').textContent = shown.text;
+    showText(paragraphs[index].querySelector('p'), shown.text, shown.spoken);
     paragraphs[index].hidden = shown.text === '';
   });
   $('reading').hidden = answer.paragraphs.every((shown) => shown.text === '');
@@ -96,7 +118,7 @@ function Command1_Click() {
   showParagraphs(answer);
   if (!answer.read) {
     for (const fault of answer.faults) {
-      showReason(boxes.find((box) => box.field === fault.box), fault.reason, true);
+      showReason(boxes.find((box) => box.field === fault.box), fault.reason, fault.spoken, true);
     }
     // The focus stays where it was. Said: the error display, then every box at fault with
     // its reason, the box at fault first.
@@ -109,7 +131,7 @@ function Command1_Click() {
     return;
   }
   shownAnswer = answer;
-  hijriLine.textContent = answer.hijriLine;
+  showText(hijriLine, answer.hijriLine, answer.hijriLineSpoken);
   if (answer.hijriLineSpoken) announce(answer.hijriLineSpoken);
   // The first paragraph takes the focus, and a screen reader reads it.
   focusWithoutClearing(paragraphs.find((paragraph) => !paragraph.hidden));
@@ -174,7 +196,7 @@ function Text_KeyPress(box, event) {
     default:
       // Refused aloud: said beside the box, never dropped in silence.
       event.preventDefault();
-      showReason(box, judged.reason, false);
+      showReason(box, judged.reason, judged.reason, false);
       announce(judged.reason);
   }
 }
@@ -201,12 +223,15 @@ function takePiece(box, piece) {
     if (judged.calendar) hijriChoice.checked = judged.calendar === 'hijri';
     showForms();
     clearReasons();
+    // Said: what the three boxes now read, and the calendar when the paste chose it.
+    const read = boxes.map((each) => `${each.caption} ${each.input.value}`);
     if (hijriChoice.checked !== hijriBefore) {
-      announce(hijriChoice.checked ? words.hijriChoiceSpoken : words.gregorianChosenSpoken);
+      read.push(hijriChoice.checked ? words.hijriChoiceSpoken : words.gregorianChosenSpoken);
     }
+    announce(read.join(' ، '));
     return;
   }
-  showReason(box, judged.reason, false);
+  showReason(box, judged.reason, judged.reason, false);
   announce(judged.reason);
 }
 
@@ -306,7 +331,6 @@ async function Form_Load() {
   startHelpMenu();
   showForms();
   document.documentElement.classList.add('started');
-  $('unstarted').hidden = true;
 }
 
 Form_Load().catch((error) => {

@@ -30,17 +30,35 @@ export async function readDate(page, date, options) {
   await page.locator('#Text3').press('Enter');
 }
 
-// The paragraphs on show, top to bottom, each with its caption.
+// A text as the eye sees it, without what only the ear gets, and as the ear gets it, without
+// what only the eye sees.
+function seen(element) {
+  const copy = element.cloneNode(true);
+  copy.querySelectorAll('.spoken, .visually-hidden').forEach((hidden) => hidden.remove());
+  return copy.textContent;
+}
+function heard(element) {
+  const copy = element.cloneNode(true);
+  copy.querySelectorAll('[aria-hidden="true"]').forEach((hidden) => hidden.remove());
+  return copy.textContent;
+}
+export const seenText = (locator) => locator.evaluate(seen);
+export const heardText = (locator) => locator.evaluate(heard);
+
+// The paragraphs on show, top to bottom, each with its caption, seen and heard.
 export async function shownParagraphs(page) {
-  return page.locator('#reading article:visible').evaluateAll((articles) =>
-    articles.map((article) => ({
+  return page.locator('#reading article:visible').evaluateAll((articles, [seen, heard]) => {
+    const [see, hear] = [seen, heard].map((source) => new Function(`return ${source}`)());
+    return articles.map((article) => ({
       caption: article.querySelector('h3').textContent,
-      text: article.querySelector('p').textContent,
-    })));
+      text: see(article.querySelector('p')),
+      spoken: hear(article.querySelector('p')),
+    }));
+  }, [seen.toString(), heard.toString()]);
 }
 
 // The same as the engine answers them: the blank ones left out.
 export function answeredParagraphs(answer) {
   return answer.paragraphs.filter((paragraph) => paragraph.text !== '')
-    .map(({ caption, text }) => ({ caption, text }));
+    .map(({ caption, text, spoken }) => ({ caption, text, spoken }));
 }

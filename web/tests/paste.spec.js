@@ -20,10 +20,10 @@ test('a Hijri date pasted into any box fills the three and chooses the calendar'
   await paste(page, '#Text2', '21 ذو القعدة 1410 هـ');
   expect(await boxValues(page)).toEqual(['21', '11', '1410']);
   await expect(page.locator('#hijri')).toBeChecked();
-  await expect(page.locator('#announcer')).toHaveText('التاريخ هجري');
+  await expect(page.locator('#announcer')).toHaveText('يوم الميلاد 21 ، شهر الميلاد 11 ، سنة الميلاد 1410 ، التاريخ هجري');
   await page.keyboard.press('Enter');
   const answer = engine.answer('21', '11', '1410', true);
-  await expect(page.locator('#hijri-line')).toHaveText('21/11/1410 هـ = 15/6/1990 م');
+  await expect(page.locator('#hijri-line [aria-hidden]')).toHaveText('21/11/1410 هـ = 15/6/1990 م');
   await expect(page.locator('#announcer')).toHaveText(answer.hijriLineSpoken);
   await expect.poll(() => shownParagraphs(page)).toEqual(answeredParagraphs(answer));
 });
@@ -47,6 +47,8 @@ test('an unmarked date keeps the calendar chosen', async ({ page }) => {
   await paste(page, '#Text1', '21/11/1410');
   expect(await boxValues(page)).toEqual(['21', '11', '1410']);
   await expect(page.locator('#hijri')).toBeChecked();
+  // The calendar was not changed, so it is not said.
+  await expect(page.locator('#announcer')).toHaveText('يوم الميلاد 21 ، شهر الميلاد 11 ، سنة الميلاد 1410');
 });
 
 test('digits pasted go into the box, cleaned and within its limit', async ({ page }) => {
@@ -63,6 +65,7 @@ test('a text with no date is refused beside the box, which keeps what it had', a
   await paste(page, '#Text2', 'غدا');
   await expect(page.locator('#Text2')).toHaveValue('6');
   await expect(page.locator('#reason-month')).toHaveText(engine.judgePiece('غدا', 1).reason);
+  await expect(page.locator('#Text2')).not.toHaveAttribute('aria-invalid');
 });
 
 test('a date dropped into a box fills the three', async ({ page, engine }) => {

@@ -3,7 +3,7 @@
 
 // Readings: the page shows what the engine answers, at every cusp and leap day and at the
 // window's own cases, and refuses as the window refuses.
-import { test, expect, readDate, shownParagraphs, answeredParagraphs } from './page.js';
+import { test, expect, readDate, shownParagraphs, answeredParagraphs, seenText, heardText } from './page.js';
 import { loadNodeEngine } from '../scripts/node-engine.js';
 
 // Both days of every change of sign in a leap year and a common one, found by the engine.
@@ -45,13 +45,15 @@ test('every cusp, leap day and window case shows the engine\'s answer', async ({
     const answer = engine.answer(...date, hijri);
     await expect.poll(() => shownParagraphs(page), { message: `${date.join('/')}` })
       .toEqual(answeredParagraphs(answer));
-    await expect(page.locator('#hijri-line')).toHaveText(answer.hijriLine);
+    expect(await seenText(page.locator('#hijri-line'))).toBe(answer.hijriLine);
+    expect(await heardText(page.locator('#hijri-line'))).toBe(answer.hijriLineSpoken);
     for (const box of ['day', 'month', 'year']) {
       const fault = answer.faults.find((each) => each.box === box);
       const input = page.locator(`.box[data-box="${box}"] input`);
       if (fault) {
         await expect(input).toHaveAttribute('aria-invalid', 'true');
-        await expect(page.locator(`#reason-${box}`)).toHaveText(`قيمة غير صحيحة ، ${fault.reason}`);
+        expect(await seenText(page.locator(`#reason-${box}`))).toBe(fault.reason);
+        expect(await heardText(page.locator(`#reason-${box}`))).toBe(`قيمة غير صحيحة ، ${fault.spoken}`);
       } else {
         await expect(input).not.toHaveAttribute('aria-invalid');
       }
@@ -61,17 +63,18 @@ test('every cusp, leap day and window case shows the engine\'s answer', async ({
 
 test('a refusal marks the box, says what to type under it and for a screen reader, and keeps the focus', async ({ page, engine }) => {
   await readDate(page, ['31', '4', '1990']);
-  const reason = engine.answer('31', '4', '1990', false).faults[0].reason;
+  const { reason, spoken } = engine.answer('31', '4', '1990', false).faults[0];
   const day = page.locator('#Text1');
   await expect(day).toHaveAttribute('aria-invalid', 'true');
   await expect(day).toHaveAccessibleName('يوم الميلاد');
-  await expect(day).toHaveAccessibleDescription(`قيمة غير صحيحة ، ${reason} من 1 إلى 31 ، برقم أو رقمين`);
+  await expect(day).toHaveAccessibleDescription(`قيمة غير صحيحة ، ${spoken} من 1 إلى 31 ، برقم أو رقمين`);
   // Seen beside the box, in words and with a mark that is no colour.
   await expect(page.locator('#reason-day')).toBeVisible();
   const mark = await page.locator('#reason-day').evaluate((reasonText) => getComputedStyle(reasonText, '::before').content);
   expect(mark).toBe('"✖ " / ""');
   await expect(page.locator('#Text3')).toBeFocused();
-  await expect(page.locator('#announcer')).toContainText(`يوم الميلاد ، قيمة غير صحيحة ، ${reason}`);
+  await expect(page.locator('#announcer')).toContainText(`يوم الميلاد ، قيمة غير صحيحة ، ${spoken}`);
+  expect(await seenText(page.locator('#reason-day'))).toBe(reason);
   // Nothing to copy from a refusal.
   await expect(page.locator('#reading')).toBeHidden();
 });
@@ -80,7 +83,10 @@ test('a bad month shows the design\'s line as well', async ({ page, engine }) =>
   await readDate(page, ['15', '13', '1990']);
   const answer = engine.answer('15', '13', '1990', false);
   expect(answer.paragraphs[3].text).not.toBe('');
-  await expect(page.locator('#Label7.error-display p')).toHaveText(answer.paragraphs[3].text);
+  expect(await seenText(page.locator('#Label7.error-display p'))).toBe(answer.paragraphs[3].text);
+  // Heard with its vowels, as the colloquial line it is.
+  expect(await heardText(page.locator('#Label7.error-display p'))).toBe(answer.paragraphs[3].spoken);
+  expect(answer.paragraphs[3].spoken).not.toBe(answer.paragraphs[3].text);
   await expect(page.locator('#Text2')).toHaveAttribute('aria-invalid', 'true');
   await expect(page.locator('#copy')).toBeHidden();
 });
@@ -153,7 +159,9 @@ test('the Hijri choice says what each box expects', async ({ page }) => {
 
 test('the introduction is the first view, and the Help menu gives its three messages', async ({ page, engine }) => {
   const { messages, help } = engine.words();
-  await expect(page.locator('#introduction')).toHaveText(messages.introduction.trim());
+  const { spokenMessages } = engine.words();
+  expect(await seenText(page.locator('#introduction p'))).toBe(messages.introduction);
+  expect(await heardText(page.locator('#introduction p'))).toBe(spokenMessages.introduction);
   for (const [path, message] of [[[help.about, help.programme], messages.programme],
                                  [[help.about, help.editor], messages.editor],
                                  [[help.method], messages.method]]) {

@@ -38,3 +38,10 @@ export async function serveSite(folder) {
     }),
   };
 }
+
+// Run as a program: serves the folder until ended, and prints its address.
+//   node tests/site-server.js SITE_DIR
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const { url } = await serveSite(path.resolve(process.argv[2]));
+  console.log(url);
+}

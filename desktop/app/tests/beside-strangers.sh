@@ -7,8 +7,8 @@
 # would alone, and all of them must still run after it: a test ends only what it started.
 #   beside-strangers.sh COMMAND [ARGUMENT...]
 set -euo pipefail
-# shellcheck source=desktop/app/tests/x-session.sh
-. "$(dirname "$0")/x-session.sh"
+# shellcheck source=scripts/x-session.sh
+. "$(dirname "$0")/../../../scripts/x-session.sh"
 scratch=$(mktemp -d)
 strangers=()
 # Ends the strangers and waits until they are gone, so that a display number taken next does not

@@ -11,8 +11,8 @@ program=$1
 # Whatever ends the script early says where and what.
 trap 'echo "try-installed: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
-# shellcheck source=desktop/app/tests/x-session.sh
-. "$(dirname "$0")/x-session.sh"
+# shellcheck source=scripts/x-session.sh
+. "$(dirname "$0")/../../../scripts/x-session.sh"
 
 number=$(mktemp)
 home=$(mktemp -d)

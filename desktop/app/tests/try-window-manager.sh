@@ -9,7 +9,7 @@
 #   try-window-manager.sh PROGRAM
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/x-session.sh"
+. "$(dirname "$0")/../../../scripts/x-session.sh"
 
 work=$(mktemp -d)
 pids=()
