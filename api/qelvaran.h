@@ -43,10 +43,10 @@ const char* qelvaran_judge_key(const char* typed, int box, int length, int selec
 
 /* The words around a reading, for a front end to show (a page has them written in when it is
  * built, so its WebAssembly module goes without them):
- *   {"title", "captions": the four paragraphs' top to bottom, "boxes": [{"box", "name", "caption", "form", "hijriForm", "limit"} x 3, right to
- *    left], "read", "reset", "hijriChoice", "hijriChoiceSpoken",
- *    "gregorianChosenSpoken", "faultDescription",
- *    "help": {"menu", "about", "programme", "editor", "method"},
+ *   {"title", "captions": the four paragraphs' captions, top to bottom,
+ *    "boxes": [{"box", "name", "caption", "form", "hijriForm", "limit"} x 3, right to left],
+ *    "read", "reset", "hijriChoice", "hijriChoiceSpoken", "gregorianChosenSpoken",
+ *    "faultDescription", "help": {"menu", "about", "programme", "editor", "method"},
  *    "messages": {"introduction", "programme", "editor", "method", "noReading", "copied"},
  *    "spokenMessages": the same for the ear,
  *    "page": {"description", "copy", "share", "ok", "unstarted"}: a page's own words}. */
