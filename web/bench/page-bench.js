@@ -43,30 +43,43 @@ async function firstVisit() {
   return { files: fetched.size, raw, brotli };
 }
 
-// From the key press to the frame that shows the paragraphs, for each of a run of readings.
+// From the key press to the reading done, ready to be painted (the page's own work), and to
+// the frame that shows it, for each of a run of readings.
 async function paintAfterKey(runs) {
   const page = await browser.newPage();
   await page.goto(server.url);
   await page.locator('html.started').waitFor({ state: 'attached' });
-  const times = [];
+  const work = [];
+  const painted = [];
   for (let run = 0; run < runs; ++run) {
     await page.locator('#Text1').fill(String(1 + (run % 28)));
     await page.locator('#Text2').fill(String(1 + (run % 12)));
     await page.locator('#Text3').fill(String(1900 + run));
     await page.evaluate(() => {
-      window.painted = new Promise((resolve) => {
+      window.measured = new Promise((resolve) => {
         document.getElementById('Text3').addEventListener('keydown', (event) => {
+          let done;
+          // Heard after the page's own handler of the submission Enter makes.
+          document.getElementById('entry').addEventListener('submit', () => {
+            done = performance.now() - event.timeStamp;
+          }, { once: true });
           // The task after the next frame's callbacks runs once that frame is painted.
-          requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - event.timeStamp)));
+          requestAnimationFrame(() => setTimeout(() =>
+            resolve([done, performance.now() - event.timeStamp])));
         }, { once: true });
       });
     });
     await page.locator('#Text3').press('Enter');
-    times.push(await page.evaluate(() => window.painted));
+    const [done, shown] = await page.evaluate(() => window.measured);
+    work.push(done);
+    painted.push(shown);
   }
   await page.close();
-  times.sort((a, b) => a - b);
-  return { median: times[Math.floor(runs / 2)], worst: times[runs - 1] };
+  const figures = (times) => {
+    times.sort((a, b) => a - b);
+    return { median: times[Math.floor(runs / 2)], worst: times[runs - 1] };
+  };
+  return { work: figures(work), painted: figures(painted) };
 }
 
 async function lighthouseScores() {
@@ -92,8 +105,10 @@ try {
   console.log(`first visit: ${visit.files} files, ${visit.raw} bytes, ${visit.brotli} bytes brotli ` +
               `(${(visit.brotli / 1024).toFixed(1)} KB; goal: at most 150 KB)`);
   const paint = await paintAfterKey(41);
-  console.log(`Enter to the reading painted: median ${paint.median.toFixed(1)} ms, worst ` +
-              `${paint.worst.toFixed(1)} ms of 41 (goal: within one frame, 16 ms)`);
+  console.log(`Enter to the reading ready to paint: median ${paint.work.median.toFixed(1)} ms, worst ` +
+              `${paint.work.worst.toFixed(1)} ms of 41; to the frame that shows it: median ` +
+              `${paint.painted.median.toFixed(1)} ms, worst ${paint.painted.worst.toFixed(1)} ms ` +
+              '(goal: the frame after the key, within 16 ms)');
   const scores = await lighthouseScores();
   console.log(`Lighthouse, mobile: performance ${scores.performance}, accessibility ${scores.accessibility}, ` +
               `best practices ${scores['best-practices']}, SEO ${scores.seo} ` +

@@ -223,26 +223,33 @@ function takePiece(box, piece) {
     if (judged.calendar) hijriChoice.checked = judged.calendar === 'hijri';
     showForms();
     clearReasons();
-    // Said: what the three boxes now read, and the calendar when the paste chose it.
-    const read = boxes.map((each) => `${each.caption} ${each.input.value}`);
-    if (hijriChoice.checked !== hijriBefore) {
-      read.push(hijriChoice.checked ? words.hijriChoiceSpoken : words.gregorianChosenSpoken);
-    }
-    announce(read.join(' ، '));
+    tellTheBoxes(hijriBefore);
     return;
   }
   showReason(box, judged.reason, judged.reason, false);
   announce(judged.reason);
 }
 
+// Said after a whole date was pasted or taken back: what the three boxes now read, and the
+// calendar when that changed it.
+function tellTheBoxes(hijriBefore) {
+  const read = boxes.map((each) => `${each.caption} ${each.input.value}`.trim());
+  if (hijriChoice.checked !== hijriBefore) {
+    read.push(hijriChoice.checked ? words.hijriChoiceSpoken : words.gregorianChosenSpoken);
+  }
+  announce(read.join(' ، '));
+}
+
 // Undo takes back a whole date pasted, in all three boxes and the calendar.
 function undoPaste(event) {
   if (!beforePaste) return;
   event.preventDefault();
+  const hijriBefore = hijriChoice.checked;
   boxes.forEach((box, index) => { box.input.value = beforePaste.values[index]; });
   hijriChoice.checked = beforePaste.hijri;
   showForms();
   beforePaste = null;
+  tellTheBoxes(hijriBefore);
 }
 
 function Text_GotFocus() {

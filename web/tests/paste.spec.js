@@ -40,6 +40,8 @@ test('undo takes back a whole date pasted, calendar and all', async ({ page }) =
   await page.keyboard.press('ControlOrMeta+Z');
   await expect(page.locator('#hijri')).not.toBeChecked();
   expect(await boxValues(page)).toEqual(['3', '', '']);
+  // Said as the boxes now read, and the calendar it went back to.
+  await expect(page.locator('#announcer')).toHaveText('يوم الميلاد 3 ، شهر الميلاد ، سنة الميلاد ، التاريخ ميلادي');
 });
 
 test('an unmarked date keeps the calendar chosen', async ({ page }) => {
