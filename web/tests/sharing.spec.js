@@ -54,3 +54,13 @@ test('with a share sheet, the reading is handed to it', async ({ page, engine })
   await expect.poll(() => page.evaluate(() => window.sharedWith))
     .toEqual([{ title: 'Qelvaran', text: engine.answer('15', '6', '1990', false).copyText }]);
 });
+
+test('a paragraph selected and copied is its text as seen, without what only the ear gets', async ({ page, engine }) => {
+  await readDate(page, ['15', '6', '1990']);
+  const answer = engine.answer('15', '6', '1990', false);
+  expect(answer.paragraphs[0].spoken).not.toBe(answer.paragraphs[0].text);
+  await page.locator('#Label4 p').click({ clickCount: 3 });
+  await page.keyboard.press('ControlOrMeta+C');
+  await expect.poll(() => page.evaluate(() => navigator.clipboard.readText()).then((text) => text.trim()))
+    .toBe(answer.paragraphs[0].text);
+});
