@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the page's build takes from elsewhere, made into QELVARAN_GENERATED_DIR: the fonts cut
-// down to the characters the page shows, the sky, and the icons drawn from the program's SVG.
+// down to the characters the page shows, the sky, the icons drawn from the program's SVG, and
+// the notices of all the page carries.
 //   node scripts/generate.js
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
@@ -23,6 +24,22 @@ execFileSync(python, [path.join(here, 'subset-fonts.py'), characters, path.join(
              { stdio: 'inherit' });
 writeFileSync(path.join(generated, 'sky.svg'), skySvg());
 copyFileSync(icon, path.join(generated, 'public', 'icon.svg'));
+// The page's licence, and the notice of every piece of others' work it carries: the fonts;
+// the engine's runtime and C and C++ libraries, which emscripten compiled into the module
+// (Debian's record of emscripten says which file is under which licence); Workbox, in the
+// page's script and its service worker. Kept beside the page, fetched only when read.
+const notices = {
+  'Qelvaran-GPL-3.0-or-later.txt': path.resolve(here, '../../LICENSE'),
+  'Noto-fonts-OFL-1.1.txt': '/usr/share/doc/fonts-noto-ui-core/copyright',
+  'DejaVu-fonts.txt': '/usr/share/doc/fonts-dejavu-core/copyright',
+  'emscripten-runtime-and-libraries.txt': '/usr/share/doc/emscripten/copyright',
+  'Workbox-MIT.txt': path.resolve(here, '../node_modules/workbox-window/LICENSE'),
+};
+mkdirSync(path.join(generated, 'public', 'licences'), { recursive: true });
+for (const [name, source] of Object.entries(notices)) {
+  copyFileSync(source, path.join(generated, 'public', 'licences', name));
+}
+
 // A browser fetches them with the page's first visit: a palette of their own keeps them small.
 for (const size of [192, 512]) {
   const png = path.join(generated, 'public', `icon-${size}.png`);

@@ -81,3 +81,23 @@ test('opened from a file, the page says why it cannot work', async ({ browser, e
   await expect(page.locator('html.started')).not.toBeAttached();
   await context.close();
 });
+
+test('the page can be installed: Arabic, right to left, with its icons', async ({ playwright, engine }, info) => {
+  const server = await serveSite(site);
+  // A profile of its own: a browser installs nothing from a private window.
+  const profile = mkdtempSync(path.join(os.tmpdir(), 'qelvaran-profile-'));
+  const context = await playwright.chromium.launchPersistentContext(profile, info.project.use.launchOptions);
+  const page = context.pages()[0] ?? await context.newPage();
+  await visitAndKeep(page, server.url);
+  const cdp = await context.newCDPSession(page);
+  expect((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors).toEqual([]);
+  const { data, errors } = await cdp.send('Page.getAppManifest');
+  expect(errors).toEqual([]);
+  const manifest = JSON.parse(data);
+  const { title, page: words } = engine.words();
+  expect(manifest).toMatchObject({ lang: 'ar', dir: 'rtl', short_name: title, description: words.description });
+  expect(manifest.icons.map((icon) => icon.sizes)).toEqual(['192x192', '512x512', 'any']);
+  await context.close();
+  await server.close();
+  rmSync(profile, { recursive: true, force: true });
+});
