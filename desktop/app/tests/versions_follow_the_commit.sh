@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Qelvaran developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The version and the tarball in a scratch repository: the release's own version on its tag, the
-# commit's elsewhere, the tarball's own once unpacked (even inside another repository); a tree
-# that differs from HEAD is refused, or packed with a warning when asked.
+# commit's elsewhere (an older version's tag included), the tarball's own once unpacked (even
+# inside another repository); a tree that differs from HEAD, by a change or a file never added,
+# is refused, or packed with a warning when asked.
 #   versions_follow_the_commit.sh SOURCE-ROOT
 set -euo pipefail
 source_root=$(cd "$1" && pwd)
@@ -61,5 +62,22 @@ expect "asked, it packs HEAD and warns" "$(grep -c WARNING "$scratch/warning")" 
 expect "HEAD's NEWS, without the change" \
     "$(tar -xOJf "$scratch/dirty/qelvaran-2.3.4+1.g$second.tar.xz" \
         "qelvaran-2.3.4+1.g$second/NEWS")" "more"
+
+git checkout -q -- NEWS
+
+# A source file never added to git would be left out of the tarball too.
+echo 'int main() {}' >"$repo/forgotten.cpp"
+status=0
+"$repo/scripts/make-dist.sh" "$scratch/untracked" >/dev/null 2>"$scratch/refusal" || status=$?
+expect "a file never added is refused" "$status" "1"
+expect "the refusal names it" "$(grep -c '?? forgotten.cpp' "$scratch/refusal")" "1"
+rm "$repo/forgotten.cpp"
+
+# A commit tagged with an older version is no release of the version the source names.
+echo third >>"$repo/NEWS"
+git commit -qam third
+git tag v2.3.3
+expect "a tag of an older version makes no release" "$(version)" \
+    "2.3.4+2.g$(git rev-parse --short=7 HEAD)"
 
 [ "$failures" -eq 0 ]
