@@ -607,7 +607,7 @@ void WindowFlowTest::theReasonShowsUnderTheBoxAtFault() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
     window.read(date[0], date[1], date[2]);
-    const auto* shown =
+    auto* shown =
         window.form->findChild<qelvaran::ui::FittingLabel*>(QStringLiteral("refusalReason"));
     if (shown == nullptr) {
         QFAIL("no label shows the reason");
@@ -622,6 +622,31 @@ void WindowFlowTest::theReasonShowsUnderTheBoxAtFault() {
         QVERIFY(!shown->geometry().intersects(window.label(caption)->geometry()));
     }
     QVERIFY(window.entry(qPrintable(box))->isFaultMarked());
+    // The reason's ink stands under the box at fault: nearer to it than to either other box,
+    // whatever the label's alignment flags say (a right-to-left label mirrors them).
+    const QImage drawn = shown->grab().toImage();
+    int inkLeft = drawn.width();
+    int inkRight = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (QColor(drawn.pixel(x, y)) == qelvaran::ui::kSlotText) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+        }
+    }
+    QVERIFY2(inkRight >= 0, "the reason drew no ink");
+    const double inkCentre =
+        shown->x() + (inkLeft + inkRight) / 2.0 * shown->width() / drawn.width();
+    const auto distance = [&](const char* name) {
+        return std::abs(window.entry(name)->geometry().center().x() - inkCentre);
+    };
+    for (const char* other : {"Text1", "Text2", "Text3"}) {
+        if (box != QLatin1String(other)) {
+            QVERIFY2(distance(qPrintable(box)) < distance(other),
+                     qPrintable(QStringLiteral("the reason stands nearer to %1").arg(other)));
+        }
+    }
     // The month's refusal keeps the design's error display as well.
     QCOMPARE(window.label("Label7")->content() == kErrorText, box == QLatin1String("Text2"));
 }
