@@ -31,6 +31,7 @@ class EntryBoxTest : public QObject {
     void fullWidthDigitsAreRead();
     void theFaultMarkIsToldApartWithoutColour();
     void aClickThatBringsTheFocusSelectsTheText();
+    void aDragIntoAnUnfocusedBoxKeepsItsSelection();
     void aKeyIntoAFullBoxIsRefusedAloud_data();
     void aKeyIntoAFullBoxIsRefusedAloud();
     void aWholeDateOverASelectionIsOnePiece_data();
@@ -210,6 +211,35 @@ void EntryBoxTest::aClickThatBringsTheFocusSelectsTheText() {
     QVERIFY(year->hasFocus());
     QTest::mouseClick(year, Qt::LeftButton, {}, QPoint(8, year->height() / 2));
     QVERIFY(!year->hasSelectedText());
+}
+
+// A drag over part of the text of a box that has no focus yet selects that part: only a plain
+// click selects the whole text.
+void EntryBoxTest::aDragIntoAnUnfocusedBoxKeepsItsSelection() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read(QStringLiteral("15"), QStringLiteral("6"), QStringLiteral("1990"));
+    qelvaran::ui::EntryBox* year = window.entry("Text3");
+    QVERIFY(!year->hasFocus());
+    // Where the caret would stand before the first «9» and after the second.
+    const auto pointBefore = [year](int position) {
+        for (int x = 0; x < year->width(); ++x) {
+            if (year->cursorPositionAt(QPoint(x, year->height() / 2)) == position) {
+                return QPoint(x, year->height() / 2);
+            }
+        }
+        return QPoint(-1, -1);
+    };
+    const QPoint from = pointBefore(1);
+    const QPoint to = pointBefore(3);
+    QVERIFY(from.x() >= 0 && to.x() > from.x());
+    QTest::mousePress(year, Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, to, year->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(year, &drag);
+    QTest::mouseRelease(year, Qt::LeftButton, {}, to);
+    QVERIFY(year->hasFocus());
+    QCOMPARE(year->selectedText(), QStringLiteral("99"));
 }
 
 void EntryBoxTest::aKeyIntoAFullBoxIsRefusedAloud_data() {
