@@ -259,6 +259,8 @@ function Text_GotFocus() {
 for (const box of boxes) {
   box.input.addEventListener('focus', Text_GotFocus);
   box.input.addEventListener('beforeinput', (event) => {
+    // Before the engine has started, a box takes what it is given; the reading cleans it.
+    if (!engine) return;
     if (event.inputType === 'historyUndo') {
       undoPaste(event);
     } else if (event.inputType === 'insertText' && event.data) {
@@ -278,6 +280,7 @@ for (const box of boxes) {
     }
   });
   box.input.addEventListener('drop', (event) => {
+    if (!engine) return;
     event.preventDefault();
     focusWithoutClearing(box.input);
     takePiece(box, event.dataTransfer.getData('text/plain'));
