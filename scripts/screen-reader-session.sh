@@ -63,8 +63,20 @@ export DISPLAY=$XVFB_DISPLAY
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 pids+=("${bus##*$'\n'}")
-openbox >/dev/null 2>&1 &
-pids+=($!)
+openbox >"$runtime/openbox.log" 2>&1 &
+wm=$!
+pids+=("$wm")
+# Orca and the program come once openbox manages the screen: a window mapped while it starts
+# is taken over unfocused, and Orca hears no window activated (a loaded machine's walk once
+# heard nothing after «Screen reader on»).
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "$(basename "$0"): openbox did not start within 10 s: $(cat "$runtime/openbox.log")" >&2
+    exit 1
+fi
 speech-dispatcher -d -C "$runtime/speech" -S "$runtime/speechd.sock" -P "$runtime/speechd.pid" \
     -t 0
 export SPEECHD_ADDRESS=unix_socket:$runtime/speechd.sock
