@@ -24,12 +24,20 @@ fi
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 pids=()
+alive() {
+    local pid
+    for pid in "$@"; do kill -0 "$pid" 2>/dev/null && return 0; done
+    return 1
+}
 cleanup() {
     kill "${pids[@]}" 2>/dev/null || true
     if [ -s "$runtime/speechd.pid" ]; then
         kill "$(cat "$runtime/speechd.pid")" 2>/dev/null || true
     fi
-    rm -rf "$runtime"
+    # Gone before their folder is: a browser still writing its profile would keep it, and the
+    # walk would end with rm's status.
+    for _ in $(seq 50); do alive "${pids[@]}" || break; sleep 0.1; done
+    rm -rf "$runtime" 2>/dev/null || { sleep 1; rm -rf "$runtime"; }
 }
 trap cleanup EXIT
 export HOME=$runtime/home XDG_RUNTIME_DIR=$runtime/run XDG_CONFIG_HOME=$runtime/home/.config
