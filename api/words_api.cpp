@@ -57,7 +57,9 @@ std::string wordsJson() {
     std::string captions = "[";
     for (const ShownSlot& shown : kShownSlots) {
         captions += captions.size() > 1 ? "," : "";
-        captions += "\"" + std::string(shown.caption) + "\"";
+        // Appended piece by piece: GCC 12 at -O3 takes a string put in front of another for an
+        // overlap.
+        captions.append("\"").append(shown.caption).append("\"");
     }
     const std::string page = json::Object()
                                  .field("description", kDescription)

@@ -221,9 +221,9 @@ const std::array<std::pair<std::string_view, std::string_view>, 8> kWordFields{{
 TEST(CApi, TheWordsAreTheWindows) {
     const std::string words = qelvaran_words();
     for (const auto& [name, text] : kWordFields) {
-        EXPECT_NE(words.find("\"" + std::string(name) + "\":\"" + std::string(text) + "\""),
-                  std::string::npos)
-            << name;
+        std::string field = "\"";
+        field.append(name).append("\":\"").append(text).append("\"");
+        EXPECT_NE(words.find(field), std::string::npos) << name;
     }
 }
 
