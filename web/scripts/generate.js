@@ -6,7 +6,7 @@
 // the notices of all the page carries.
 //   node scripts/generate.js
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { pageCharacters } from './page-characters.js';
@@ -17,6 +17,8 @@ const generated = path.resolve(process.env.QELVARAN_GENERATED_DIR ?? 'generated'
 const icon = path.resolve(here, '../../desktop/app/icons/qelvaran.svg');
 const python = process.env.PYTHON ?? '/usr/bin/python3';  // Debian's, with its fontTools
 
+// Made anew each time: nothing an older build made is carried into the site.
+rmSync(generated, { recursive: true, force: true });
 mkdirSync(path.join(generated, 'public'), { recursive: true });
 const characters = path.join(generated, 'characters.txt');
 writeFileSync(characters, await pageCharacters());
