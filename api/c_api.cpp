@@ -19,34 +19,28 @@ namespace {
 static_assert(QELVARAN_API_VERSION == kAnswerVersion);
 
 std::string answerJson(const ReadingAnswer& answer) {
-    std::string paragraphs = "[";
+    json::Array paragraphs;
     for (const AnsweredParagraph& paragraph : answer.paragraphs) {
-        if (paragraphs.size() > 1) {
-            paragraphs += ',';
-        }
-        paragraphs += json::Object()
-                          .field("caption", paragraph.caption)
-                          .field("text", paragraph.text)
-                          .field("spoken", paragraph.spoken)
-                          .done();
+        paragraphs.raw(json::Object()
+                           .field("caption", paragraph.caption)
+                           .field("text", paragraph.text)
+                           .field("spoken", paragraph.spoken)
+                           .done());
     }
-    std::string faults = "[";
+    json::Array faults;
     for (const AnsweredFault& fault : answer.faults) {
-        if (faults.size() > 1) {
-            faults += ',';
-        }
-        faults += json::Object()
-                      .field("box", json::boxName(fault.field))
-                      .field("reason", fault.reason)
-                      .field("spoken", fault.spoken)
-                      .done();
+        faults.raw(json::Object()
+                       .field("box", json::boxName(fault.field))
+                       .field("reason", fault.reason)
+                       .field("spoken", fault.spoken)
+                       .done());
     }
     return json::Object()
         .field("version", kAnswerVersion)
         .field("read", answer.read)
         .field("calendar", json::calendarName(answer.calendar))
-        .raw("paragraphs", paragraphs + "]")
-        .raw("faults", faults + "]")
+        .raw("paragraphs", paragraphs.done())
+        .raw("faults", faults.done())
         .field("hijriLine", answer.hijriLine)
         .field("hijriLineSpoken", answer.hijriLineSpoken)
         .field("copyText", answer.copyText)

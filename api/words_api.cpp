@@ -33,19 +33,16 @@ std::string messagesJson(Form form) {
 }
 
 std::string wordsJson() {
-    std::string boxes = "[";
+    json::Array boxes;
     for (const BoxWords& box : kBoxWords) {
-        if (boxes.size() > 1) {
-            boxes += ',';
-        }
-        boxes += json::Object()
-                     .field("box", json::boxName(box.field))
-                     .field("name", box.name)
-                     .field("caption", box.caption)
-                     .field("form", box.form)
-                     .field("hijriForm", box.hijriForm)
-                     .field("limit", static_cast<int>(entryLimit(box.field)))
-                     .done();
+        boxes.raw(json::Object()
+                      .field("box", json::boxName(box.field))
+                      .field("name", box.name)
+                      .field("caption", box.caption)
+                      .field("form", box.form)
+                      .field("hijriForm", box.hijriForm)
+                      .field("limit", static_cast<int>(entryLimit(box.field)))
+                      .done());
     }
     const std::string help = json::Object()
                                  .field("menu", kHelpCaption)
@@ -54,12 +51,9 @@ std::string wordsJson() {
                                  .field("editor", kEditorCaption)
                                  .field("method", kMethodCaption)
                                  .done();
-    std::string captions = "[";
+    json::Array captions;
     for (const ShownSlot& shown : kShownSlots) {
-        captions += captions.size() > 1 ? "," : "";
-        // Appended piece by piece: GCC 12 at -O3 takes a string put in front of another for an
-        // overlap.
-        captions.append("\"").append(shown.caption).append("\"");
+        captions.string(shown.caption);
     }
     const std::string page = json::Object()
                                  .field("description", kDescription)
@@ -70,8 +64,8 @@ std::string wordsJson() {
                                  .done();
     return json::Object()
         .field("title", kTitle)
-        .raw("captions", captions + "]")
-        .raw("boxes", boxes + "]")
+        .raw("captions", captions.done())
+        .raw("boxes", boxes.done())
         .field("read", kReadCaption)
         .field("reset", kResetCaption)
         .field("hijriChoice", kHijriChoiceCaption)

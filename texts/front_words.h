@@ -30,15 +30,6 @@ inline constexpr std::array<BoxWords, 3> kBoxWords{{
 }};
 // clang-format on
 
-constexpr const BoxWords& boxWordsOf(DateField field) {
-    for (const BoxWords& box : kBoxWords) {
-        if (box.field == field) {
-            return box;
-        }
-    }
-    return kBoxWords[0];
-}
-
 inline constexpr std::string_view kTitle = "Qelvaran";
 
 // The buttons: the reading and the reset.

@@ -205,7 +205,7 @@ void Form1::describeEntries() {
     for (const EntryField& field : kEntryFields) {
         control<EntryBox>(field.box)->setPlainDescriptions(
             QString::fromUtf8(layoutOf(field.box).text),
-            QString::fromUtf8(hijriChosen() ? field.hijriForm : field.form));
+            QString::fromUtf8(hijriChosen() ? field.words.hijriForm : field.words.form));
     }
 }
 

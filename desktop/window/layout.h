@@ -108,15 +108,14 @@ struct EntryField {
     Control box;
     DateField field;
     Control caption;
-    std::string_view form;
-    std::string_view hijriForm;
+    const BoxWords& words;  // its forms in either calendar among them
     Qt::AlignmentFlag reasonSide;
 };
 // clang-format off
 inline constexpr std::array<EntryField, 3> kEntryFields{{
-    {Control::Text1, DateField::Day,   Control::Label1, kBoxWords[0].form, kBoxWords[0].hijriForm, Qt::AlignRight},
-    {Control::Text2, DateField::Month, Control::Label2, kBoxWords[1].form, kBoxWords[1].hijriForm, Qt::AlignHCenter},
-    {Control::Text3, DateField::Year,  Control::Label3, kBoxWords[2].form, kBoxWords[2].hijriForm, Qt::AlignLeft},
+    {Control::Text1, DateField::Day,   Control::Label1, kBoxWords[0], Qt::AlignRight},
+    {Control::Text2, DateField::Month, Control::Label2, kBoxWords[1], Qt::AlignHCenter},
+    {Control::Text3, DateField::Year,  Control::Label3, kBoxWords[2], Qt::AlignLeft},
 }};
 // clang-format on
 

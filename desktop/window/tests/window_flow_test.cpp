@@ -1463,7 +1463,7 @@ void WindowFlowTest::resetReturnsToTheGregorianCalendar() {
     QTest::mouseClick(window.button("Command2"), Qt::LeftButton);
     QVERIFY(!window.hijriChoice()->isChecked());
     QCOMPARE(window.entry("Text1")->accessibleDescription(),
-             qelvaran::ui::forTheEar(QString::fromUtf8(qelvaran::ui::kEntryFields[0].form)));
+             qelvaran::ui::forTheEar(QString::fromUtf8(qelvaran::ui::kEntryFields[0].words.form)));
     window.read("15", "6", "1990");
     expectParagraphs(window, kMidJune1990);
 }

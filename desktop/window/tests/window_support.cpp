@@ -106,8 +106,8 @@ std::vector<std::string_view> fixedWindowTexts() {
         texts.push_back(control.text);
     }
     for (const EntryField& field : kEntryFields) {
-        texts.push_back(field.form);
-        texts.push_back(field.hijriForm);
+        texts.push_back(field.words.form);
+        texts.push_back(field.words.hijriForm);
     }
     for (const ResultLabel& result : kResultLabels) {
         texts.push_back(result.caption);
