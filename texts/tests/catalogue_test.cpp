@@ -73,13 +73,13 @@ const std::vector<Row>& rows() {
         {"Sunday", Kind::Weekday, "الأحد", "أنت من مواليد يوم الأحد", 6, 2, 253, {"الثلاثاء", "السبت", "الخميس"}},
         {"Monday", Kind::Weekday, "الاتنين", "أنت من مواليد يوم الأثنين", 6, 1, 264, {"الأربعاء", "السبت", "التجارة"}},
         {"Tuesday", Kind::Weekday, "الثلاثاء", "أنت من مواليد يوم الثلاثاء", 6, 1, 257, {"الجمعة", "الخميس", "الحكومى"}},
-        {"Wednesday", Kind::Weekday, "الاربعاء", "أنت من مواليد يوم الأربعاء", 6, 3, 296, {"منافسوك من مواليد يوم الأربعاء", "السبت", "الإعلام و الجيش"}},
+        {"Wednesday", Kind::Weekday, "الاربعاء", "أنت من مواليد يوم الأربعاء", 6, 3, 296, {"منافسوك ولدوا مثلك يوم الأربعاء", "السبت", "الإعلام و الجيش"}},
         {"Thursday", Kind::Weekday, "الخميس", "أنت من مواليد يوم الخميس", 6, 1, 260, {"الحسد", "الأحد", "الاثنين", "الثلاثاء", "التجارة"}},
         {"Friday", Kind::Weekday, "الجمعة", "أنت من مواليد يوم الجمعة", 6, 3, 263, {"كريم", "الثلاثاء", "السبت", "الأحد", "التجارة"}},
         {"Saturday", Kind::Weekday, "السبت", "أنت من مواليد يوم السبت", 6, 1, 238, {"شجاع", "الأربعاء", "الجمعة"}},
         {"One", Kind::Number, "1", "أنت إنسان قيادى", 6, 0, 301, {"الأوامر", "الكذب"}},
         {"Two", Kind::Number, "2", "أنت إنسان عاطفى و رومانسى", 6, 0, 282, {"الجمال", "بأمك"}},
-        {"Three", Kind::Number, "3", "أنت إنسان متفائل", 6, 0, 254, {"الحظ", "ناجح"}},
+        {"Three", Kind::Number, "3", "أنت إنسان متفائل", 6, 0, 254, {"الحظ", "تنجح"}},
         {"Four", Kind::Number, "4", "أنت إنسان حيوى و منطلق", 6, 0, 323, {"السفر", "الأحلام"}},
         {"Five", Kind::Number, "5", "أنت إنسان مفكر", 6, 0, 271, {"نائم", "العناد"}},
         {"Six", Kind::Number, "6", "أنت إنسان صاحب حاسة سادسة قوية", 7, 0, 299, {"مغادرة", "فنان", "التردد"}},
@@ -310,16 +310,6 @@ std::vector<std::string> wordsOf(std::string_view text) {
     return words;
 }
 
-// The runs of three words of a text.
-std::set<Words> threeWordRuns(std::string_view text) {
-    const std::vector<std::string> words = wordsOf(text);
-    std::set<Words> runs;
-    for (std::size_t i = 0; i + 3 <= words.size(); ++i) {
-        runs.insert({words[i], words[i + 1], words[i + 2]});
-    }
-    return runs;
-}
-
 using Screen = std::array<std::string, 4>;
 
 // Every screen a valid date shows, as the engine and the labels make it: the sign, the
@@ -352,57 +342,48 @@ const std::set<Screen>& everyScreen() {
     return screens;
 }
 
-// Two paragraphs on one screen share no run of three words, but for the set formulas: runs
-// that three or more paragraphs of one kind share (colours, planets, friends, openings).
-TEST(Catalogue, ParagraphsShownTogetherShareNoPhrase) {
-    std::map<std::string_view, std::set<Words>> runsOf;
-    std::set<Words> formulas;
+// No run of three words comes twice on one screen, within a paragraph or across two: the
+// openings and the set formulas differ between the kinds of paragraph.
+TEST(Catalogue, ScreensRepeatNoThreeWordRun) {
+    std::map<std::string_view, std::vector<Words>> runsOf;
     for (const auto table : {signParagraphs(), weekdayParagraphs(), numberParagraphs()}) {
-        std::map<Words, int> paragraphsWith;
         for (const Paragraph& row : table) {
-            runsOf[row.text] = threeWordRuns(row.text);
-            for (const Words& run : runsOf[row.text]) {
-                if (++paragraphsWith[run] == 3) {
-                    formulas.insert(run);
-                }
+            const std::vector<std::string> words = wordsOf(row.text);
+            for (std::size_t i = 0; i + 3 <= words.size(); ++i) {
+                runsOf[row.text].push_back({words[i], words[i + 1], words[i + 2]});
             }
         }
     }
-
-    std::set<std::pair<std::string_view, std::string_view>> checked;
-    for (const auto& screen : everyScreen()) {
+    for (const Screen& screen : everyScreen()) {
+        std::map<Words, int> seen;
         for (std::size_t i = 0; i < screen.size(); ++i) {
-            for (std::size_t j = i + 1; j < screen.size(); ++j) {
-                const auto first = runsOf.find(screen[i]);
-                const auto second = runsOf.find(screen[j]);
-                if (first == runsOf.end() || second == runsOf.end()) {
-                    ASSERT_EQ(j, 3U) << "only the day's paragraph may be left blank";
-                    continue;
-                }
-                if (!checked.insert({first->first, second->first}).second) {
-                    continue;
-                }
-                for (const Words& run : first->second) {
-                    EXPECT_FALSE(second->second.contains(run) && !formulas.contains(run))
-                        << "shared: " << run[0] << ' ' << run[1] << ' ' << run[2];
-                }
+            const auto runs = runsOf.find(screen[i]);
+            if (runs == runsOf.end()) {
+                ASSERT_EQ(i, 3U) << "only the day's paragraph may be left blank";
+                continue;
+            }
+            for (const Words& run : runs->second) {
+                EXPECT_EQ(++seen[run], 1) << run[0] << ' ' << run[1] << ' ' << run[2]
+                                          << " again on the screen of:\n"
+                                          << screen[0] << "\n"
+                                          << screen[1] << "\n"
+                                          << screen[2];
             }
         }
     }
     EXPECT_GT(everyScreen().size(), 1000U);
-    EXPECT_GT(checked.size(), 250U);
 }
 
 // Words that tire a reader when they come back on one screen: at most this many times on any
-// screen a valid date shows. The number paragraphs use none of them, since both numbers may
-// show the same paragraph.
+// screen a valid date shows. Each of the four paragraphs opens with «أنت».
 TEST(Catalogue, ScreensRepeatNoTiringWord) {
     struct Watched {
         std::vector<std::string> words;
         std::size_t most;
     };
     const std::vector<Watched> watched{
-        {{"مهما"}, 1}, {{"نادرا", "ما"}, 1}, {{"تحب"}, 2}, {{"عليك"}, 2}};
+        {{"مهما"}, 1}, {{"نادرا", "ما"}, 1}, {{"تحب"}, 2},   {{"عليك"}, 2},  {{"أنت"}, 6},
+        {{"حتى"}, 2},  {{"الناس"}, 2},        {{"كثيرا"}, 2}, {{"دائما"}, 2}};
     for (const Watched& each : watched) {
         std::size_t worst = 0;
         const Screen* worstScreen = nullptr;
