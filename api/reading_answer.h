@@ -41,7 +41,7 @@ struct ReadingAnswer {
     Calendar calendar = Calendar::Gregorian;
     std::array<AnsweredParagraph, 4> paragraphs;
     std::vector<AnsweredFault> faults;
-    // For a Hijri date read: «21/11/1410 هـ = 15/6/1990 م», and the same for the ear.
+    // For a Hijri date read: «21/11/1410 هـ ، يوافق 15/6/1990 م», and the same for the ear.
     std::string hijriLine;
     std::string hijriLineSpoken;
     // The plain text a copy puts on the clipboard; empty when nothing was read.

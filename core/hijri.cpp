@@ -101,13 +101,15 @@ HijriReading readHijriDate(double day, double month, double year) {
     }
     const CalendarDate hijri{static_cast<int>(year), static_cast<int>(month),
                              static_cast<int>(day)};
-    const auto gregorian = gregorianOfHijri(hijri);
-    if (!gregorian) {
-        return {HijriRule::MonthLength};
-    }
+    // The range first: a day outside it is told the range, not its month's length, which
+    // would send the reader to another day that is outside it too.
     const auto order = [](const CalendarDate& d) { return (d.year * 100 + d.month) * 100 + d.day; };
     if (order(hijri) < order(kFirstHijriDay) || order(hijri) > order(kLastHijriDay)) {
         return {HijriRule::OutsideYears};
+    }
+    const auto gregorian = gregorianOfHijri(hijri);
+    if (!gregorian) {
+        return {HijriRule::MonthLength};
     }
     return {HijriRule::None, *gregorian};
 }

@@ -51,14 +51,19 @@ constexpr std::array<std::u32string_view, 12> kEnglishMonths{
     U"january", U"february", U"march",     U"april",   U"may",      U"june",
     U"july",    U"august",   U"september", U"october", U"november", U"december"};
 
-// The Hijri months, folded, with the spellings in use for the second of two words.
-constexpr std::array<MonthName, 6> kHijriMonths{{
+// The Hijri months, folded, with the spellings in use for the second of two words; the
+// months of «ذو» also run together, as web text often writes them.
+constexpr std::array<MonthName, 10> kHijriMonths{{
     {U"محرم", 1},
     {U"صفر", 2},
     {U"رجب", 7},
     {U"شعبان", 8},
     {U"رمضان", 9},
     {U"شوال", 10},
+    {U"ذوالقعده", 11},
+    {U"ذيالقعده", 11},
+    {U"ذوالحجه", 12},
+    {U"ذيالحجه", 12},
 }};
 // clang-format off
 constexpr std::array<TwoWordMonth, 18> kTwoWordHijriMonths{{

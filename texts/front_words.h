@@ -56,7 +56,7 @@ inline constexpr std::string_view kMethodMessage =
 
 // Said when a copy is asked for while no reading is shown.
 inline constexpr std::string_view kNoReadingMessage =
-    "لا صفات بعد ، اكتب تاريخ الميلاد ثم انقر على الصفات";
+    "لا صفات بعد ، اكتب تاريخ الميلاد ثم اضغط Enter أو زر «الصفات»";
 // Said when the reading has gone to the clipboard.
 inline constexpr std::string_view kCopiedMessage = "نُسخت الصفات";
 

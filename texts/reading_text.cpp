@@ -24,7 +24,7 @@ std::string dateLine(const BirthDate& date, const std::optional<CalendarDate>& h
                                      static_cast<int>(date.day)};
         return caption + hijriDateLine(*hijri, gregorian);
     }
-    return caption + number(date.day) + " / " + number(date.month) + " / " + number(date.year);
+    return caption + number(date.day) + "/" + number(date.month) + "/" + number(date.year);
 }
 
 }  // namespace

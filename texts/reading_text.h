@@ -34,7 +34,7 @@ std::string trimmedParagraph(std::string_view text);
 
 // "تاريخ الميلاد : d / m / y", then each paragraph shown, top to bottom, trimmed; the blank
 // ones are left out. A date given in the Hijri calendar is given as both:
-// "تاريخ الميلاد : 21/11/1410 هـ = 15/6/1990 م".
+// "تاريخ الميلاد : 21/11/1410 هـ ، يوافق 15/6/1990 م".
 std::vector<std::string> readingParts(const BirthDate& date, const OutputSlots& slots,
                                       const std::optional<CalendarDate>& hijri = std::nullopt);
 // The parts with a blank line between them: the plain text a copy puts on the clipboard.

@@ -109,10 +109,14 @@ std::string refusalReason(HijriRule rule, const CalendarDate& hijri) {
             }
             return reason;
         }
-        case HijriRule::MonthLength:
-            // A Hijri month has 29 or 30 days: only the 30th of a month of 29 gets here.
-            return "اكتب يوما من 1 إلى 29 ، ف" + std::string(hijriMonthName(hijri.month)) + " " +
-                   std::to_string(hijri.year) + " تسعة وعشرون يوما";
+        case HijriRule::MonthLength: {
+            // A Hijri month has 29 or 30 days: only the 30th of a month of 29 gets here. Said
+            // as February's length is, the month's name in the genitive after «شهر».
+            std::string reason = "اكتب يوما من 1 إلى 29 ، فشهر ";
+            reason.append(hijriMonthGenitive(hijri.month)).append(" من سنة ");
+            reason.append(std::to_string(hijri.year)).append(" له 29 يوما");
+            return reason;
+        }
         case HijriRule::OutsideYears:
             return "اكتب تاريخا من " + dateOf(kFirstHijriDay) + " إلى " + dateOf(kLastHijriDay);
     }

@@ -16,8 +16,8 @@ namespace qelvaran {
 // «اكتب يوما من 1 إلى 30 ، فالشهر الرابع له 30 يوما» for 31/4; empty for a valid date.
 // A year of the Hijri years is offered the Hijri reading.
 std::string refusalReason(ValidityRule rule, const BirthDate& date);
-// The same for a Hijri date, in Hijri terms: «اكتب يوما من 1 إلى 29 ، فذو القعدة 1410 تسعة
-// وعشرون يوما» for 30/11/1410.
+// The same for a Hijri date, in Hijri terms: «اكتب يوما من 1 إلى 29 ، فشهر ذى القعدة من سنة
+// 1410 له 29 يوما» for 30/11/1410.
 std::string refusalReason(HijriRule rule, const CalendarDate& hijri);
 
 // The reason of a fault of the boxes' date, in the terms of the calendar it was read in; for

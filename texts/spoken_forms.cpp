@@ -18,12 +18,36 @@ constexpr auto kFinalYa = std::to_array<std::string_view>(
      "عاطفى",   "رومانسى", "الهوائى", "النارى", "المائى", "الترابى", "قوى",      "ذكى",
      "تعطى",    "الشخصى",  "الثانى",  "ينبغى",  "هجرى",   "معانى",   "قيادى",    "فنى",
      "غنى",     "روحانى",  "حيوى",    "تفى",    "تأتى",   "الفضى",   "الروتينى", "الذهبى",
-     "الحكومى", "الحقيقى", "الحادى",  "ميلادى"});
+     "الحكومى", "الحقيقى", "الحادى",  "ميلادى", "ذى", "التالى"});
 
 // The words whose final «ى» is an alif maqsura, said as written.
 constexpr auto kAlifMaqsura = std::to_array<std::string_view>(
-    {"إلى", "على", "حتى", "تسعى", "ترى", "جمادى", "يسمى", "كبرى", "ترضى", "تتلقى", "تبقى", "تأبى",
+    {"إلى", "على", "حتى", "تسعى", "جمادى", "يسمى", "كبرى", "ترضى", "تتلقى", "تبقى", "تأبى",
      "المدى", "الأولى", "فجمادى", "أقسى"});
+
+// The words a synthesizer reads as other words from their letters alone: «فلا» as "falan",
+// «ترى» as "turr", «صفر» as "zero", an imperative or an accusative without its vowels. Each
+// is given the vowels that settle it, and the design's «أ» where the word takes «ا» or «إ».
+constexpr auto kVowelled = std::to_array<VowelledWord>({
+    {"فلا", "فَلا"},
+    {"ترى", "تَرَى"},
+    {"له", "لَهُ"},
+    {"اكتب", "اُكْتُبْ"},
+    {"امسح", "اِمْسَحْ"},
+    {"بعضه", "بَعْضَهُ"},
+    {"قم", "قُمْ"},
+    {"يوما", "يَوْمًا"},
+    {"رقما", "رَقْمًا"},
+    {"تاريخا", "تارِيخًا"},
+    {"هجرية", "هِجرية"},
+    {"هجريا", "هِجْرِيًا"},
+    {"يوافق", "يُوافِق"},
+    {"صفر", "صَفَر"},
+    {"الأثنين", "الاثنين"},
+    {"أعطاء", "إعطاء"},
+    {"بأعطاء", "بِإعطاء"},
+    {"الأستخدام", "الاستخدام"},
+});
 
 constexpr std::string_view kAlif = "\u0649";  // ى
 constexpr std::string_view kYa = "\u064A";    // ي
@@ -43,29 +67,35 @@ bool isArabicAt(std::string_view text, std::size_t pos) {
     return (point >= 0x0621 && point <= 0x065F) || (point >= 0x0670 && point <= 0x06D3);
 }
 
-// Calls `word` with the start and length of every run of Arabic letters that ends in «ى».
-template <typename Visit>
-void forEachFinalAlifWord(std::string_view text, Visit word) {
+// Calls `word` with every run of Arabic letters of a text and `other` with the text between.
+template <typename Word, typename Other>
+void forEachWord(std::string_view text, Word word, Other other) {
     std::size_t i = 0;
     while (i < text.size()) {
+        const std::size_t start = i;
         if (!isArabicAt(text, i)) {
-            ++i;
+            while (i < text.size() && !isArabicAt(text, i)) {
+                ++i;
+            }
+            other(text.substr(start, i - start));
             continue;
         }
-        const std::size_t start = i;
         while (isArabicAt(text, i)) {
             i += 2;
         }
-        const std::string_view run = text.substr(start, i - start);
-        if (run.ends_with(kAlif)) {
-            word(start, run);
-        }
+        word(text.substr(start, i - start));
     }
 }
 
 bool isIn(const auto& table, std::string_view word) {
     // libc++ 13, the web build's, has no std::ranges::find.
     return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+const VowelledWord* vowelledForm(std::string_view word) {
+    const auto* found = std::find_if(kVowelled.begin(), kVowelled.end(),
+                                     [word](const VowelledWord& row) { return row.shown == word; });
+    return found == kVowelled.end() ? nullptr : found;
 }
 
 }  // namespace
@@ -75,28 +105,44 @@ std::string_view spokenSlotText(std::string_view shown) {
 }
 
 std::string spokenText(std::string_view shown) {
-    std::string spoken(spokenSlotText(shown));
-    for (std::size_t at = spoken.find(kTatweel); at != std::string::npos;
-         at = spoken.find(kTatweel, at)) {
-        spoken.erase(at, kTatweel.size());
+    std::string unstretched(spokenSlotText(shown));
+    for (std::size_t at = unstretched.find(kTatweel); at != std::string::npos;
+         at = unstretched.find(kTatweel, at)) {
+        unstretched.erase(at, kTatweel.size());
     }
-    const std::string words = spoken;
-    forEachFinalAlifWord(words, [&spoken](std::size_t start, std::string_view word) {
-        if (isIn(kFinalYa, word)) {
-            spoken.replace(start + word.size() - kAlif.size(), kAlif.size(), kYa);
-        }
-    });
+    std::string spoken;
+    spoken.reserve(unstretched.size());
+    forEachWord(
+        unstretched,
+        [&spoken](std::string_view word) {
+            if (const VowelledWord* vowelled = vowelledForm(word)) {
+                spoken.append(vowelled->said);
+            } else if (word.ends_with(kAlif) && isIn(kFinalYa, word)) {
+                spoken.append(word.substr(0, word.size() - kAlif.size())).append(kYa);
+            } else {
+                spoken.append(word);
+            }
+        },
+        [&spoken](std::string_view between) { spoken.append(between); });
     return spoken;
 }
 
 std::vector<std::string> unknownFinalAlifWords(std::string_view text) {
     std::vector<std::string> unknown;
-    forEachFinalAlifWord(text, [&unknown](std::size_t /*start*/, std::string_view word) {
-        if (!isIn(kFinalYa, word) && !isIn(kAlifMaqsura, word)) {
-            unknown.emplace_back(word);
-        }
-    });
+    forEachWord(
+        text,
+        [&unknown](std::string_view word) {
+            if (word.ends_with(kAlif) && !isIn(kFinalYa, word) && !isIn(kAlifMaqsura, word) &&
+                vowelledForm(word) == nullptr) {
+                unknown.emplace_back(word);
+            }
+        },
+        [](std::string_view /*between*/) {});
     return unknown;
+}
+
+std::span<const VowelledWord> vowelledWords() {
+    return kVowelled;
 }
 
 }  // namespace qelvaran

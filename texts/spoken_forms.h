@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,16 @@ std::string_view spokenSlotText(std::string_view shown);
 // A text as the ear should get it. The program writes a final ya without its dots, «فى», as
 // its house style; a synthesizer reads every final «ى» as an alif, «fā». Spoken, the ya gets
 // its dots, «في», and the alif maqsura of «على» or «إلى» stays; the tatweel, which stretches a
-// word for the eye and changes it for the ear, is dropped.
+// word for the eye and changes it for the ear, is dropped; and the words a synthesizer would
+// read as other words, «فلا» or «اكتب», get their vowels.
 std::string spokenText(std::string_view shown);
+
+// A word the ear gets with its vowels, and the form it gets.
+struct VowelledWord {
+    std::string_view shown;
+    std::string_view said;
+};
+std::span<const VowelledWord> vowelledWords();
 
 // The words of a text that end in «ى» and that the spoken form knows neither as a ya nor as
 // an alif: each such word must be put in one of its tables.

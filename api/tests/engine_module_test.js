@@ -25,10 +25,10 @@ createQelvaranEngine().then((engine) => {
                    ['صفات البرج', 'صفات رقم تاريخ الميلاد', 'صفات يوم الأسبوع', 'صفات رقم يوم الميلاد']);
   assert.match(read.paragraphs[0].text, /الجوزاء/);
   assert.match(read.paragraphs[2].text, /الجمعة/);
-  assert.ok(read.copyText.startsWith('تاريخ الميلاد : 15 / 6 / 1990\n\n'));
+  assert.ok(read.copyText.startsWith('تاريخ الميلاد : 15/6/1990\n\n'));
 
   const hijri = JSON.parse(answer('21', '11', '1410', 1));
-  assert.equal(hijri.hijriLine, '21/11/1410 هـ = 15/6/1990 م');
+  assert.equal(hijri.hijriLine, '21/11/1410 هـ ، يوافق 15/6/1990 م');
   assert.equal(hijri.paragraphs[0].text, read.paragraphs[0].text);
 
   const refused = JSON.parse(answer('1.5', '6', '1990', 0));
@@ -45,7 +45,7 @@ createQelvaranEngine().then((engine) => {
   const judgeKey = engine.cwrap('qelvaran_judge_key', 'string',
                                 ['string', 'number', 'number', 'number', 'number', 'number']);
   assert.deepEqual(JSON.parse(judgeKey('٥', 2, 4, 0, 1, 1)),
-                   { outcome: 'full', reason: 'المربع ممتلئ ، ظلّل ما فيه أو امسح منه ثم اكتب' });
+                   { outcome: 'full', reason: 'المربع ممتلئ ، حدد ما فيه أو امسح بعضه ثم اكتب' });
   assert.equal(JSON.parse(judgeKey('/', 0, 2, 0, 1, 1)).outcome, 'moveOn');
 
   const words = JSON.parse(engine.ccall('qelvaran_words', 'string', [], []));

@@ -62,7 +62,7 @@ TEST(ReadingAnswer, AGregorianDateGivesFourParagraphsUnderTheirCaptions) {
 
 TEST(ReadingAnswer, TheCopyIsTheDateThenTheParagraphs) {
     const ReadingAnswer answer = answerReading({"15", "6", "1990"}, Calendar::Gregorian);
-    std::string expected = "تاريخ الميلاد : 15 / 6 / 1990";
+    std::string expected = "تاريخ الميلاد : 15/6/1990";
     for (const std::string& text : textsOf(answer)) {
         expected += "\n\n" + text;
     }
@@ -82,9 +82,9 @@ TEST(ReadingAnswer, AParagraphThatRepeatsIsLeftBlankAndOutOfTheCopy) {
 TEST(ReadingAnswer, AHijriDateIsToldAsItsGregorianDay) {
     const ReadingAnswer answer = answerReading({"21", "11", "1410"}, Calendar::Hijri);
     ASSERT_TRUE(answer.read);
-    EXPECT_EQ(answer.hijriLine, "21/11/1410 هـ = 15/6/1990 م");
-    EXPECT_EQ(answer.hijriLineSpoken, "21/11/1410 هجري ، يوافق 15/6/1990 ميلادي");
-    EXPECT_EQ(answer.copyText.rfind("تاريخ الميلاد : 21/11/1410 هـ = 15/6/1990 م\n\n", 0), 0U);
+    EXPECT_EQ(answer.hijriLine, "21/11/1410 هـ ، يوافق 15/6/1990 م");
+    EXPECT_EQ(answer.hijriLineSpoken, "يوم 21 من ذي القعدة سنة 1410 هجري ، يُوافِق يوم 15 من الشهر 6 سنة 1990 ميلادي");
+    EXPECT_EQ(answer.copyText.rfind("تاريخ الميلاد : 21/11/1410 هـ ، يوافق 15/6/1990 م\n\n", 0), 0U);
     EXPECT_EQ(textsOf(answer), textsOf(answerReading({"15", "6", "1990"}, Calendar::Gregorian)));
 }
 
@@ -211,10 +211,10 @@ const std::array<std::pair<std::string_view, std::string_view>, 8> kWordFields{{
     {"copy", kCopyCaption},
     // The editor's message holds a backslash, which the JSON escapes.
     {"editor", R"(مهندس \\ Dervallo .)"},
-    // The ear hears the final ya dotted.
+    // The ear hears the final ya dotted, and the design's «أعطاء» as «إعطاء».
     {"introduction",
-     "  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب "
-     "أعطاء تاريخ الميلاد الحقيقي أي الذي تمت فيه الولادة و ليس التاريخ الذي تم "
+     "  يقوم هذا البرنامج بِإعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب "
+     "إعطاء تاريخ الميلاد الحقيقي أي الذي تمت فيه الولادة و ليس التاريخ الذي تم "
      "التسجيل فيه و إلا فإنك لن تحصل على أي بيانات صحيحة"},
 }};
 

@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pasted{"HijriMonthWithGregorianMark", "21 رجب 1410 م", nullptr, nullptr, nullptr},
         Pasted{"GregorianMonthWithHijriMark", "15 يونيو 1990 هـ", nullptr, nullptr, nullptr},
         Pasted{"BothCalendars", "21/11/1410 هـ = 15/6/1990 م", nullptr, nullptr, nullptr},
+        Pasted{"BothCalendarsAsCopied", "21/11/1410 هـ ، يوافق 15/6/1990 م", nullptr, nullptr, nullptr},
         Pasted{"Words", "الصفات", nullptr, nullptr, nullptr},
         Pasted{"Empty", "", nullptr, nullptr, nullptr},
         Pasted{"BrokenUtf8", "15/\xD9/1990\xFF", nullptr, nullptr, nullptr}),
@@ -199,7 +200,12 @@ INSTANTIATE_TEST_SUITE_P(
         NamedMonth{"جماد الثانية", 6, kH}, NamedMonth{"رجب", 7, kH}, NamedMonth{"شعبان", 8, kH},
         NamedMonth{"رمضان", 9, kH}, NamedMonth{"شوال", 10, kH}, NamedMonth{"ذو القعدة", 11, kH},
         NamedMonth{"ذي القعدة", 11, kH}, NamedMonth{"ذو الحجة", 12, kH},
-        NamedMonth{"ذي الحجة", 12, kH}),
+        NamedMonth{"ذي الحجة", 12, kH}, NamedMonth{"ذى القعدة", 11, kH},
+        NamedMonth{"ذى الحجة", 12, kH},
+        // Run together, as web text often writes them
+        NamedMonth{"ذوالقعدة", 11, kH}, NamedMonth{"ذيالقعدة", 11, kH},
+        NamedMonth{"ذوالحجة", 12, kH}, NamedMonth{"ذيالحجة", 12, kH},
+        NamedMonth{"ذىالحجة", 12, kH}),
     [](const auto& test) { return "Row" + std::to_string(test.index); });
 // clang-format on
 

@@ -3,6 +3,8 @@
 
 #include "desktop/window/accessibility.h"
 
+#include <algorithm>
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
@@ -82,13 +84,14 @@ class ParagraphInterface : public QAccessibleWidget, public QAccessibleTextInter
         return state;
     }
 
-    // Text: the paragraph as spoken, the same length as drawn, so that lines and selections
-    // keep their offsets; a blank paragraph has none.
+    // Text: the paragraph as spoken; lines and selections are the drawn ones, their offsets
+    // moved past the vowel marks the spoken form adds. A blank paragraph has none.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
         if (selectionIndex == 0 && label()->hasSelectedText()) {
-            *startOffset = label()->selectionStart();
-            *endOffset = *startOffset + static_cast<int>(label()->selectedText().size());
+            const int start = label()->selectionStart();
+            *startOffset = spokenAt(start);
+            *endOffset = spokenAt(start + static_cast<int>(label()->selectedText().size()));
         }
     }
     int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
@@ -101,10 +104,11 @@ class ParagraphInterface : public QAccessibleWidget, public QAccessibleTextInter
         }
     }
     void setSelection(int /*selectionIndex*/, int startOffset, int endOffset) override {
-        label()->setSelection(startOffset, endOffset - startOffset);
+        const int start = shownAt(startOffset);
+        label()->setSelection(start, shownAt(endOffset) - start);
     }
     int cursorPosition() const override {
-        return label()->hasSelectedText() ? label()->selectionStart() : 0;
+        return label()->hasSelectedText() ? spokenAt(label()->selectionStart()) : 0;
     }
     void setCursorPosition(int /*position*/) override {}
     QString text(int startOffset, int endOffset) const override {
@@ -133,7 +137,7 @@ class ParagraphInterface : public QAccessibleWidget, public QAccessibleTextInter
         if (lineStarts().isEmpty()) {
             return {};
         }
-        const QRect drawn = label()->drawnCharacterRect(offset);
+        const QRect drawn = label()->drawnCharacterRect(shownAt(offset));
         return drawn.isEmpty() ? QRect()
                                : QRect(label()->mapToGlobal(drawn.topLeft()), drawn.size());
     }
@@ -149,10 +153,30 @@ class ParagraphInterface : public QAccessibleWidget, public QAccessibleTextInter
         const QString& content = label()->content();
         return content.trimmed().isEmpty() ? QString() : forTheEar(content);
     }
-    // The drawn lines, when the spoken text keeps the drawn offsets.
+    // Where each offset of the drawn text falls in the spoken one.
+    QList<int> offsets() const {
+        const QString& content = label()->content();
+        return spokenOffsets(content, spoken());
+    }
+    int spokenAt(int shown) const {
+        const QList<int> all = offsets();
+        return all.isEmpty() ? 0 : all.at(std::clamp(shown, 0, static_cast<int>(all.size()) - 1));
+    }
+    // The drawn offset of the character a spoken offset falls in or after.
+    int shownAt(int spoken) const {
+        const QList<int> all = offsets();
+        const auto after = std::upper_bound(all.begin(), all.end(), spoken);
+        return after == all.begin() ? 0 : static_cast<int>(after - all.begin()) - 1;
+    }
     QList<int> lineStarts() const {
-        return spoken().size() == label()->text().size() ? label()->drawnLineStarts()
-                                                         : QList<int>{};
+        QList<int> starts = label()->drawnLineStarts();
+        const QList<int> all = offsets();
+        for (int& start : starts) {
+            start = all.at(std::clamp(start, 0, static_cast<int>(all.size()) - 1));
+        }
+        // Lines only where the drawn text keeps the offsets of the text given.
+        const bool aligned = label()->text().size() == label()->content().size();
+        return spoken().isEmpty() || !aligned ? QList<int>{} : starts;
     }
 };
 
@@ -352,6 +376,9 @@ QAccessibleInterface* programInterfaces(const QString& /*className*/, QObject* o
     }
     if (auto* paragraph = qobject_cast<ParagraphLabel*>(object)) {
         return new ParagraphInterface(paragraph);
+    }
+    if (QAccessibleInterface* item = spokenMenuItemInterface(object)) {
+        return item;
     }
     return contextMenuInterface(object);
 }

@@ -9,15 +9,18 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "desktop/window/spoken.h"
+
 namespace qelvaran::ui {
 namespace {
 
 const char* const kContextMenu = "qelvaranContextMenu";
 
-// An item of a context menu, as Qt's own menus give it, but lying in the menu that shows it.
-class ContextMenuItemInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+// An item of a menu, as Qt's own menus give it, but lying in the menu that shows it, and named
+// in the words' spoken form.
+class MenuItemInterface : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
-    ContextMenuItemInterface(QMenu* menu, QAction* action) : m_menu(menu), m_action(action) {}
+    MenuItemInterface(QMenu* menu, QAction* action) : m_menu(menu), m_action(action) {}
 
     bool isValid() const override { return m_menu != nullptr && m_action != nullptr; }
     QObject* object() const override { return m_action; }
@@ -33,7 +36,7 @@ class ContextMenuItemInterface : public QAccessibleInterface, public QAccessible
     int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
-            return QString(m_action->text()).remove(QLatin1Char('&'));
+            return forTheEar(QString(m_action->text()).remove(QLatin1Char('&')));
         }
         if (kind == QAccessible::Accelerator) {
             return m_action->shortcut().toString(QKeySequence::NativeText);
@@ -116,7 +119,7 @@ class ContextMenuInterface : public QAccessibleWidget {
             }
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
         }
-        auto* item = new ContextMenuItemInterface(menu(), action);
+        auto* item = new MenuItemInterface(menu(), action);
         QAccessible::registerAccessibleInterface(item);
         return item;
     }
@@ -137,6 +140,23 @@ QAccessibleInterface* contextMenuInterface(QObject* object) {
     auto* menu = qobject_cast<QMenu*>(object);
     return menu != nullptr && menu->property(kContextMenu).toBool() ? new ContextMenuInterface(menu)
                                                                     : nullptr;
+}
+
+QAccessibleInterface* spokenMenuItemInterface(QObject* object) {
+    auto* action = qobject_cast<QAction*>(object);
+    if (action == nullptr || action->isSeparator() || action->menu() != nullptr) {
+        return nullptr;
+    }
+    const QString caption = QString(action->text()).remove(QLatin1Char('&'));
+    if (forTheEar(caption) == caption) {
+        return nullptr;
+    }
+    for (QObject* owner : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            return new MenuItemInterface(menu, action);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace qelvaran::ui

@@ -17,4 +17,8 @@ void placeWithinItsControl(QMenu& menu);
 // nothing for any other object.
 QAccessibleInterface* contextMenuInterface(QObject* object);
 
+// An item of a menu whose caption the ear needs in another form, «طريقة الأستخدام» of the Help
+// menu: Qt's own item would say it as written. Nothing for any other object.
+QAccessibleInterface* spokenMenuItemInterface(QObject* object);
+
 }  // namespace qelvaran::ui

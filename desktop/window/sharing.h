@@ -26,7 +26,7 @@ namespace qelvaran::ui {
 
 // "تاريخ الميلاد : d / m / y", then each paragraph shown, top to bottom, trimmed, with a blank
 // line between them; the day's paragraph is left out when it is blank. A date given in the
-// Hijri calendar is given as both: "تاريخ الميلاد : 21/11/1410 هـ = 15/6/1990 م".
+// Hijri calendar is given as both: "تاريخ الميلاد : 21/11/1410 هـ ، يوافق 15/6/1990 م".
 QString readingText(const BirthDate& date, const OutputSlots& slots,
                     const std::optional<CalendarDate>& hijri = std::nullopt);
 // The same, as right-to-left HTML, so that a rich editor or a chat keeps the direction.

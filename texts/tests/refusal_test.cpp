@@ -132,21 +132,33 @@ INSTANTIATE_TEST_SUITE_P(
         HijriRefusal{"Year2011", 1, 1, 2011, DateField::Year,
                      "اكتب السنة الهجرية من 1317 إلى 1432"},
         HijriRefusal{"ThirtiethOfDhuAlQada1410", 30, 11, 1410, DateField::Day,
-                     "اكتب يوما من 1 إلى 29 ، فذو القعدة 1410 تسعة وعشرون يوما"},
+                     "اكتب يوما من 1 إلى 29 ، فشهر ذى القعدة من سنة 1410 له 29 يوما"},
         HijriRefusal{"ThirtiethOfRabiAlAkhir1400", 30, 4, 1400, DateField::Day,
-                     "اكتب يوما من 1 إلى 29 ، فربيع الآخر 1400 تسعة وعشرون يوما"},
+                     "اكتب يوما من 1 إلى 29 ، فشهر ربيع الآخر من سنة 1400 له 29 يوما"},
         HijriRefusal{"BeforeTheFirstDay", 1, 1, 1317, DateField::Year,
                      "اكتب تاريخا من 29 شعبان 1317 إلى 25 محرم 1432"},
         HijriRefusal{"AfterTheLastDay", 1, 2, 1432, DateField::Year,
+                     "اكتب تاريخا من 29 شعبان 1317 إلى 25 محرم 1432"},
+        // Outside the range and past its month's 29 days: the range is said, since the 29th
+        // it would otherwise offer is outside too.
+        HijriRefusal{"ThirtiethBeforeTheFirstDay", 30, 5, 1317, DateField::Year,
+                     "اكتب تاريخا من 29 شعبان 1317 إلى 25 محرم 1432"},
+        HijriRefusal{"ThirtiethAfterTheLastDay", 30, 2, 1432, DateField::Year,
                      "اكتب تاريخا من 29 شعبان 1317 إلى 25 محرم 1432"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HijriWords, TheDateLineSaysBothCalendars) {
-    EXPECT_EQ(hijriDateLine({1410, 11, 21}, {1990, 6, 15}), "21/11/1410 هـ = 15/6/1990 م");
+    EXPECT_EQ(hijriDateLine({1410, 11, 21}, {1990, 6, 15}), "21/11/1410 هـ ، يوافق 15/6/1990 م");
+    // For the ear in words, since a synthesizer says «/» as "slash".
     EXPECT_EQ(spokenHijriDateLine({1410, 11, 21}, {1990, 6, 15}),
-              "21/11/1410 هجري ، يوافق 15/6/1990 ميلادي");
-    EXPECT_EQ(hijriMonthName(0), "");
-    EXPECT_EQ(hijriMonthName(13), "");
+              "يوم 21 من ذي القعدة سنة 1410 هجري ، يُوافِق يوم 15 من الشهر 6 سنة 1990 ميلادي");
+    EXPECT_EQ(spokenHijriDateLine({1317, 8, 29}, {1900, 1, 1}),
+              "يوم 29 من شعبان سنة 1317 هجري ، يُوافِق يوم 1 من الشهر 1 سنة 1900 ميلادي");
+    EXPECT_EQ(gregorianDayLine({1990, 6, 15}), "يوافق 15/6/1990 م");
+    for (const int outside : {0, 13}) {
+        EXPECT_EQ(hijriMonthName(outside), "");
+        EXPECT_EQ(hijriMonthGenitive(outside), "");
+    }
 }
 
 // Every Hijri month by its name: a refusal or a line naming the wrong month would send the
@@ -156,9 +168,22 @@ TEST(HijriWords, EveryMonthHasItsName) {
     constexpr std::array<std::string_view, 12> kNames{
         "محرم", "صفر",   "ربيع الأول", "ربيع الآخر", "جمادى الأولى", "جمادى الآخرة",
         "رجب",  "شعبان", "رمضان",      "شوال",       "ذو القعدة",    "ذو الحجة"};
+    // After a preposition: «من ذى القعدة»; the ear hears «صفر» as the month, not "zero".
+    constexpr std::array<std::string_view, 12> kGenitives{
+        "محرم", "صفر",   "ربيع الأول", "ربيع الآخر", "جمادى الأولى", "جمادى الآخرة",
+        "رجب",  "شعبان", "رمضان",      "شوال",       "ذى القعدة",    "ذى الحجة"};
+    constexpr std::array<std::string_view, 12> kSpokenGenitives{
+        "محرم", "صَفَر", "ربيع الأول", "ربيع الآخر", "جمادى الأولى", "جمادى الآخرة",
+        "رجب",  "شعبان", "رمضان",      "شوال",       "ذي القعدة",    "ذي الحجة"};
     for (int month = 1; month <= 12; ++month) {
+        const auto at = static_cast<std::size_t>(month - 1);
         const std::string_view name = hijriMonthName(month);
-        EXPECT_EQ(name, kNames.at(static_cast<std::size_t>(month - 1))) << month;
+        EXPECT_EQ(name, kNames.at(at)) << month;
+        EXPECT_EQ(hijriMonthGenitive(month), kGenitives.at(at)) << month;
+        EXPECT_NE(spokenHijriDateLine({1410, month, 1}, {1990, 1, 1})
+                      .find("يوم 1 من " + std::string(kSpokenGenitives.at(at)) + " سنة 1410"),
+                  std::string::npos)
+            << month;
         const auto read = readWholeDate("1 " + std::string(name) + " 1410");
         ASSERT_TRUE(read.has_value()) << month;
         EXPECT_EQ(read->month, std::to_string(month));

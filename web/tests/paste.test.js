@@ -23,7 +23,7 @@ test('a Hijri date pasted into any box fills the three and chooses the calendar'
   await expect(page.locator('#announcer')).toHaveText('يوم الميلاد 21 ، شهر الميلاد 11 ، سنة الميلاد 1410 ، التاريخ هجري');
   await page.keyboard.press('Enter');
   const answer = engine.answer('21', '11', '1410', true);
-  await expect(page.locator('#hijri-line [aria-hidden]')).toHaveText('21/11/1410 هـ = 15/6/1990 م');
+  await expect(page.locator('#hijri-line [aria-hidden]')).toHaveText('21/11/1410 هـ ، يوافق 15/6/1990 م');
   await expect(page.locator('#announcer')).toHaveText(answer.hijriLineSpoken);
   await expect.poll(() => shownParagraphs(page)).toEqual(answeredParagraphs(answer));
 });

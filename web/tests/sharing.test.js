@@ -19,7 +19,7 @@ test('copy puts the reading on the clipboard as text and as right-to-left HTML',
   });
   const answer = engine.answer('21', '11', '1410', true);
   expect(copied.text).toBe(answer.copyText);
-  expect(copied.text.split('\n')[0]).toBe('تاريخ الميلاد : 21/11/1410 هـ = 15/6/1990 م');
+  expect(copied.text.split('\n')[0]).toBe('تاريخ الميلاد : 21/11/1410 هـ ، يوافق 15/6/1990 م');
   const parts = await page.evaluate((html) => {
     const div = new DOMParser().parseFromString(html, 'text/html').querySelector('div[dir="rtl"]');
     return [...div.querySelectorAll('p')].map((p) => p.textContent);

@@ -26,7 +26,7 @@ url=$(head -n 1 "$runtime/server.out")
     --app="$url" >"$runtime/chromium.log" 2>&1 &
 pids+=($!)
 # Orca reads the page as it loads, the introduction last, as the ear should hear it.
-hear "يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب أعطاء تاريخ الميلاد الحقيقي"
+hear "يقوم هذا البرنامج بِإعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب إعطاء تاريخ الميلاد الحقيقي"
 
 press Tab
 hear "مساعدة"
@@ -66,9 +66,9 @@ hear "شهر الميلاد"
 press ctrl+a
 type_in 4
 press Return
-hear "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 30"
+hear "يوم الميلاد ، قيمة غير صحيحة ، اُكْتُبْ يَوْمًا من 1 إلى 30"
 press shift+Tab
-hear "قيمة غير صحيحة ، اكتب يوما من 1 إلى 30"
+hear "قيمة غير صحيحة ، اُكْتُبْ يَوْمًا من 1 إلى 30"
 
 # A Hijri date pasted into the day box fills the three and chooses the calendar; its reading
 # says which Gregorian day it is, in words, then its traits.
@@ -76,6 +76,8 @@ printf '21 ذو القعدة 1410 هـ' | xclip -selection clipboard
 press ctrl+a ctrl+v
 hear "سنة الميلاد 1410 ، التاريخ هجري"
 press Return
-hear "يوافق 15/6/1990"
+hijri_read=$from
+hear "يوم 21 من ذي القعدة سنة 1410 هجري ، يُوافِق يوم 15 من الشهر 6 سنة 1990 ميلادي"
 hear "أنت من برج الجوزاء الهوائي"
+not_heard_since "$hijri_read" "/"
 echo "try-screen-reader: heard the whole walk"

@@ -14,7 +14,7 @@ hear "Screen reader on"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$runtime/program.log" 2>&1 &
 app=$!
 pids+=("$app")
-hear "يقوم هذا البرنامج بأعطاء صفات المستخدم"
+hear "يقوم هذا البرنامج بِإعطاء صفات المستخدم"
 
 press Return
 hear "يوم الميلاد"
@@ -121,17 +121,17 @@ hear "شهر الميلاد"
 type_in 4
 press Return
 hear "قيمة غير صحيحة"
-hear "اكتب يوما من 1 إلى 30"
+hear "اُكْتُبْ يَوْمًا من 1 إلى 30"
 # Back at the refused box, the reason is there to be heard again.
 press shift+Tab
 hear "قيمة غير صحيحة"
-hear "اكتب يوما من 1 إلى 30"
+hear "اُكْتُبْ يَوْمًا من 1 إلى 30"
 press Tab
 press ctrl+a
 type_in 13
 press Return
 hear "إِحْنا هَنِسْتَهْبِل"  # the colloquial line with its vowels
-hear "اكتب الشهر رقما من 1 إلى 12"
+hear "اُكْتُبْ الشهر رَقْمًا من 1 إلى 12"
 
 # «إعادة» empties the boxes and says where the focus went, as after the introduction.
 press Tab Tab Tab
@@ -152,12 +152,15 @@ printf '21 ذو القعدة 1410' | xclip -selection clipboard
 press ctrl+a ctrl+v
 hear "سنة الميلاد 1410 ، التاريخ هجري"
 press Return
-hear "يوافق 15/6/1990"
+hijri_read=$from
+# The two days in words: a synthesizer says each «/» as "slash".
+hear "يوم 21 من ذي القعدة سنة 1410 هجري ، يُوافِق يوم 15 من الشهر 6 سنة 1990 ميلادي"
 hear "أنت من برج الجوزاء الهوائي"
+not_heard_since "$hijri_read" "/"
 # Refused in Hijri terms: that month has 29 days. The digits go from the paragraph to the day.
 type_in 30
 press Return
-hear "تسعة وعشرون يوما"
+hear "اُكْتُبْ يَوْمًا من 1 إلى 29 ، فشهر ذي القعدة من سنة 1410 لَهُ 29 يَوْمًا"
 # The choice is named where the keyboard reaches it.
 press Tab Tab Tab
 hear "التاريخ هجري check box checked"

@@ -34,9 +34,12 @@ class AccessibilityTest : public QObject {
     void initTestCase() { prepareTestApplication(); }
     void boxesAreNamedByTheirCaptions();
     void boxesGiveEveryPieceOfTheirText();
+    void paragraphsAreReadByLineAndSentence_data();
     void paragraphsAreReadByLineAndSentence();
     void paragraphCharactersLieWhereTheyAreDrawn();
     void aParagraphTellsItsSelection();
+    void aSelectionPastVowelledWordsIsWhereItIs();
+    void theHelpMenuItemsAreNamedForTheEar();
     void paragraphsAreTextsNamedByTheirParagraph();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens_data();
     void readingTakesTheFocusOnlyWhenAssistiveTechnologyListens();
@@ -229,12 +232,23 @@ void AccessibilityTest::boxesGiveEveryPieceOfTheirText() {
     }
 }
 
+void AccessibilityTest::paragraphsAreReadByLineAndSentence_data() {
+    QTest::addColumn<QStringList>("date");
+    QTest::addColumn<bool>("vowelled");  // the ear gets words with vowels the eye has not
+    QTest::newRow("15/6/1990") << QStringList{"15", "6", "1990"} << false;
+    // Leo's «ترى», and «فلا» in both numbers' paragraphs.
+    QTest::newRow("8/8/1991") << QStringList{"8", "8", "1991"} << true;
+}
+
 // A paragraph is a text in Arabic, read as spoken: by sentence, and by line as the label draws
 // its lines, every piece at every offset a piece of its text.
 void AccessibilityTest::paragraphsAreReadByLineAndSentence() {
+    QFETCH(QStringList, date);
+    QFETCH(bool, vowelled);
     StartedWindow window;
     QVERIFY(window.hasEveryControl());
-    window.read("15", "6", "1990");
+    window.read(date[0], date[1], date[2]);
+    int longer = 0;
     for (const char* name : {"Label4", "Label6", "Label5", "Label7"}) {
         qelvaran::ui::FittingLabel* label = window.label(name);
         label->grab();  // lays the text out as a paint does
@@ -261,6 +275,13 @@ void AccessibilityTest::paragraphsAreReadByLineAndSentence() {
         }
         QCOMPARE(lines.size(), starts.size());
         QCOMPARE(lines.join(QString()), spoken);
+        // Each line is the drawn line, as the ear gets it.
+        const QString drawn = label->content();
+        for (qsizetype line = 0; line < starts.size(); ++line) {
+            const qsizetype next = line + 1 < starts.size() ? starts[line + 1] : drawn.size();
+            QCOMPARE(lines[line], qelvaran::ui::forTheEar(drawn.mid(starts[line], next - starts[line])));
+        }
+        longer += spoken.size() > drawn.size() ? 1 : 0;
         // Sentence by sentence: each ends with its full stop.
         for (int offset = 0; offset < length; offset = end) {
             const QString sentence =
@@ -270,6 +291,7 @@ void AccessibilityTest::paragraphsAreReadByLineAndSentence() {
                      qPrintable(sentence));
         }
     }
+    QCOMPARE(longer > 0, vowelled);
 }
 
 // A screen reader's review of the screen finds a paragraph's lines by where its characters lie:
@@ -332,6 +354,59 @@ void AccessibilityTest::aParagraphTellsItsSelection() {
     text->removeSelection(0);
     QVERIFY(!label->hasSelectedText());
     QCOMPARE(text->selectionCount(), 0);
+}
+
+// Past a word the ear gets with its vowels, «ترى» of Leo, a selection still covers the same
+// words, told and made: offsets count the spoken text's characters.
+void AccessibilityTest::aSelectionPastVowelledWordsIsWhereItIs() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("8", "8", "1991");
+    qelvaran::ui::FittingLabel* label = window.label("Label4");
+    QAccessibleTextInterface* text = accessibleOf(label)->textInterface();
+    QVERIFY(text != nullptr);
+    const QString shown = label->content();
+    const QString spoken = text->text(0, text->characterCount());
+    QVERIFY(shown.indexOf(QStringLiteral("ترى")) < shown.indexOf(QStringLiteral("معركة")));
+    QVERIFY(spoken.size() > shown.size());
+
+    const QString word = QStringLiteral("معركة");
+    label->setSelection(static_cast<int>(shown.indexOf(word)), static_cast<int>(word.size()));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), word);
+    QCOMPARE(start, static_cast<int>(spoken.indexOf(word)));
+    QCOMPARE(text->cursorPosition(), start);
+
+    const QString other = QStringLiteral("تنتصر");
+    const int at = static_cast<int>(spoken.indexOf(other));
+    text->setSelection(0, at, at + static_cast<int>(other.size()));
+    QCOMPARE(label->selectedContent(), other);
+    // A character's place on the screen is the drawn character's.
+    QCOMPARE(text->characterRect(at).size(),
+             label->drawnCharacterRect(static_cast<int>(shown.indexOf(other))).size());
+}
+
+// The Help menu's items are named as the ear should hear them: «طريقة الأستخدام» as
+// «طريقة الاستخدام».
+void AccessibilityTest::theHelpMenuItemsAreNamedForTheEar() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    auto* about = window.form->findChild<QMenu*>(QStringLiteral("ABOUT"));
+    QVERIFY(about != nullptr);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(about);
+    QVERIFY(menu != nullptr);
+    QStringList names;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(item->parent()->object(), about);
+        QCOMPARE(menu->indexOfChild(item), i);
+        names << item->text(QAccessible::Name);
+    }
+    QCOMPARE(names, (QStringList{"البرنامج", "المعد", "طريقة الاستخدام"}));
 }
 
 // A paragraph is a read-only text named by its caption and the paragraph as written, and
@@ -441,21 +516,21 @@ void AccessibilityTest::refusalsAreAnnouncedAtOnce_data() {
     QTest::addColumn<QString>("box");  // the box whose tool tip gives the reason; none: empty
     QTest::addColumn<bool>("hijri");
     // clang-format off
-    QTest::newRow("31 April")   << QStringList{"31", "4", "1990"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 30 ، فالشهر الرابع له 30 يوما" << "Text1" << false;
-    QTest::newRow("29/2/1991")  << QStringList{"29", "2", "1991"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 28 ، فالشهر الثاني من سنة 1991 له 28 يوما" << "Text1" << false;
-    QTest::newRow("year 1899")  << QStringList{"1", "1", "1899"}  << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة من 1900 إلى 2010" << "Text3" << false;
-    QTest::newRow("a Hijri year read as Gregorian") << QStringList{"21", "11", "1410"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجري» إن كانت سنة هجرية" << "Text3" << false;
+    QTest::newRow("31 April")   << QStringList{"31", "4", "1990"} << "يوم الميلاد ، قيمة غير صحيحة ، اُكْتُبْ يَوْمًا من 1 إلى 30 ، فالشهر الرابع لَهُ 30 يَوْمًا" << "Text1" << false;
+    QTest::newRow("29/2/1991")  << QStringList{"29", "2", "1991"} << "يوم الميلاد ، قيمة غير صحيحة ، اُكْتُبْ يَوْمًا من 1 إلى 28 ، فالشهر الثاني من سنة 1991 لَهُ 28 يَوْمًا" << "Text1" << false;
+    QTest::newRow("year 1899")  << QStringList{"1", "1", "1899"}  << "سنة الميلاد ، قيمة غير صحيحة ، اُكْتُبْ السنة من 1900 إلى 2010" << "Text3" << false;
+    QTest::newRow("a Hijri year read as Gregorian") << QStringList{"21", "11", "1410"} << "سنة الميلاد ، قيمة غير صحيحة ، اُكْتُبْ السنة من 1900 إلى 2010 ، أو اختر «التاريخ هجري» إن كانت سنة هِجرية" << "Text3" << false;
     // The error display as it shows, then the month box's refusal.
-    QTest::newRow("month 13")   << QStringList{"15", "13", "1990"} << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << false;
+    QTest::newRow("month 13")   << QStringList{"15", "13", "1990"} << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اُكْتُبْ الشهر رَقْمًا من 1 إلى 12" << "Text2" << false;
     // Every other box at fault follows, in the order of the boxes.
-    QTest::newRow("empty")      << QStringList{"", "", ""}        << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12 ، يوم الميلاد ، قيمة غير صحيحة ، اكتب اليوم رقما من 1 إلى 31 ، سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة بأربعة أرقام ، من 1900 إلى 2010" << "Text2" << false;
+    QTest::newRow("empty")      << QStringList{"", "", ""}        << "إِحْنا هَنِسْتَهْبِل ، شهر الميلاد ، قيمة غير صحيحة ، اُكْتُبْ الشهر رَقْمًا من 1 إلى 12 ، يوم الميلاد ، قيمة غير صحيحة ، اُكْتُبْ اليوم رَقْمًا من 1 إلى 31 ، سنة الميلاد ، قيمة غير صحيحة ، اُكْتُبْ السنة بأربعة أرقام ، من 1900 إلى 2010" << "Text2" << false;
     // Hijri dates are refused in Hijri terms, and a Hijri month 13 without the joke.
-    QTest::newRow("30 Dhu al-Qa'da 1410") << QStringList{"30", "11", "1410"} << "يوم الميلاد ، قيمة غير صحيحة ، اكتب يوما من 1 إلى 29 ، فذو القعدة 1410 تسعة وعشرون يوما" << "Text1" << true;
-    QTest::newRow("a Gregorian year read as Hijri") << QStringList{"15", "6", "1990"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب السنة الهجرية من 1317 إلى 1432 ، أو أزل اختيار «التاريخ هجري» إن كانت سنة ميلادية" << "Text3" << true;
-    QTest::newRow("before the first Hijri day") << QStringList{"1", "1", "1317"} << "سنة الميلاد ، قيمة غير صحيحة ، اكتب تاريخا من 29 شعبان 1317 إلى 25 محرم 1432" << "Text3" << true;
-    QTest::newRow("Hijri month 13") << QStringList{"1", "13", "1410"} << "شهر الميلاد ، قيمة غير صحيحة ، اكتب الشهر رقما من 1 إلى 12" << "Text2" << true;
+    QTest::newRow("30 Dhu al-Qa'da 1410") << QStringList{"30", "11", "1410"} << "يوم الميلاد ، قيمة غير صحيحة ، اُكْتُبْ يَوْمًا من 1 إلى 29 ، فشهر ذي القعدة من سنة 1410 لَهُ 29 يَوْمًا" << "Text1" << true;
+    QTest::newRow("a Gregorian year read as Hijri") << QStringList{"15", "6", "1990"} << "سنة الميلاد ، قيمة غير صحيحة ، اُكْتُبْ السنة الهجرية من 1317 إلى 1432 ، أو أزل اختيار «التاريخ هجري» إن كانت سنة ميلادية" << "Text3" << true;
+    QTest::newRow("before the first Hijri day") << QStringList{"1", "1", "1317"} << "سنة الميلاد ، قيمة غير صحيحة ، اُكْتُبْ تارِيخًا من 29 شعبان 1317 إلى 25 محرم 1432" << "Text3" << true;
+    QTest::newRow("Hijri month 13") << QStringList{"1", "13", "1410"} << "شهر الميلاد ، قيمة غير صحيحة ، اُكْتُبْ الشهر رَقْمًا من 1 إلى 12" << "Text2" << true;
     // A Hijri date read is said as the Gregorian day it is.
-    QTest::newRow("a Hijri date read") << QStringList{"21", "11", "1410"} << "21/11/1410 هجري ، يوافق 15/6/1990 ميلادي" << "" << true;
+    QTest::newRow("a Hijri date read") << QStringList{"21", "11", "1410"} << "يوم 21 من ذي القعدة سنة 1410 هجري ، يُوافِق يوم 15 من الشهر 6 سنة 1990 ميلادي" << "" << true;
     // clang-format on
 }
 
@@ -842,9 +917,11 @@ void AccessibilityTest::sharingWithoutAReadingSaysSo() {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     const qsizetype messages = window.messages.size();
     QTest::keyClick(control, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-    const QString said = QStringLiteral("لا صفات بعد ، اكتب تاريخ الميلاد ثم انقر على الصفات");
-    QTRY_COMPARE(announced(window), said);
-    QCOMPARE(QToolTip::text(), said);
+    // The ear gets the imperative with its vowels; the tip shows the words as written.
+    QTRY_COMPARE(announced(window),
+                 QStringLiteral("لا صفات بعد ، اُكْتُبْ تاريخ الميلاد ثم اضغط Enter أو زر «الصفات»"));
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("لا صفات بعد ، اكتب تاريخ الميلاد ثم اضغط Enter أو زر «الصفات»"));
     QCOMPARE(window.messages.size(), messages);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
@@ -946,8 +1023,8 @@ void AccessibilityTest::messagesAreSpokenInWords_data() {
     QTest::newRow("the introduction's final ya")
         << QString::fromUtf8(qelvaran::kIntroductionMessage)
         << QStringLiteral(
-               "  يقوم هذا البرنامج بأعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب "
-               "أعطاء تاريخ الميلاد الحقيقي أي الذي تمت فيه الولادة و ليس التاريخ الذي "
+               "  يقوم هذا البرنامج بِإعطاء صفات المستخدم على أساس تاريخ ميلاده لذا يجب "
+               "إعطاء تاريخ الميلاد الحقيقي أي الذي تمت فيه الولادة و ليس التاريخ الذي "
                "تم التسجيل فيه و إلا فإنك لن تحصل على أي بيانات صحيحة");
     QTest::newRow("the credit's separator")
         << QStringLiteral("مهندس \\ Dervallo .") << QStringLiteral("مهندس ، Dervallo .");

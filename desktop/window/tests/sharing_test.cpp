@@ -213,8 +213,8 @@ void SharingTest::copyPutsTheWholeReadingOnTheClipboard() {
     // The date the reading was made from, in Western digits.
     const QString firstLine =
         date[0] == QStringLiteral("١٥")
-            ? QStringLiteral("تاريخ الميلاد : 15 / 6 / 1990")
-            : QStringLiteral("تاريخ الميلاد : %1 / %2 / %3").arg(date[0], date[1], date[2]);
+            ? QStringLiteral("تاريخ الميلاد : 15/6/1990")
+            : QStringLiteral("تاريخ الميلاد : %1/%2/%3").arg(date[0], date[1], date[2]);
     QStringList paragraphs{firstLine};
     for (const QString& key : keys) {
         paragraphs << paragraphOf(key.toStdString()).trimmed();

@@ -526,14 +526,14 @@ void WindowFlowTest::aHijriDateIsReadAsItsGregorianDay() {
     if (date == nullptr) {
         QFAIL("no line for the Gregorian day");
     }
-    QCOMPARE(date->content(), QStringLiteral("= 15/6/1990 م"));
+    QCOMPARE(date->content(), QStringLiteral("يوافق 15/6/1990 م"));
     // In the area the picture is taken of, beside the boxes.
     QVERIFY(date->isVisible());
     QCOMPARE(date->parentWidget(), window.entry("Text1")->parentWidget());
     QGuiApplication::clipboard()->clear();
     window.form->findChild<QAction*>(QStringLiteral("copyReading"))->trigger();
     QVERIFY2(QGuiApplication::clipboard()->text().startsWith(
-                 QStringLiteral("تاريخ الميلاد : 21/11/1410 هـ = 15/6/1990 م\n\n")),
+                 QStringLiteral("تاريخ الميلاد : 21/11/1410 هـ ، يوافق 15/6/1990 م\n\n")),
              qPrintable(QGuiApplication::clipboard()->text().left(60)));
     // The same date read as Gregorian is refused, with the Hijri reading offered.
     QTest::mouseClick(hijri, Qt::LeftButton, {}, hijri->rect().center());
@@ -549,7 +549,7 @@ void WindowFlowTest::aHijriDateIsReadAsItsGregorianDay() {
     window.form->findChild<QAction*>(QStringLiteral("copyReading"))->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.section(QLatin1Char('\n'), 0, 0),
-             QStringLiteral("تاريخ الميلاد : 1 / 1 / 2000"));
+             QStringLiteral("تاريخ الميلاد : 1/1/2000"));
 }
 
 // The boxes say the forms of the calendar chosen; the choice clears a reading, and Ctrl+Z
