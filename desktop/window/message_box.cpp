@@ -53,19 +53,26 @@ QString spokenForm(const QString& text) {
             break;
         }
         spoken += text.mid(from, start - from);
-        // A path: the file, then its folder, in words a listener can follow.
+        // A path: its folder, then the file's name, in words a listener can follow.
         const QFileInfo path(text.mid(start + 1, end - start - 1));
-        const QString picture = pictureNameInWords(path.fileName());
-        spoken += picture.isEmpty() ? QStringLiteral("الملف ") + path.fileName() : picture;
         const QString folder = QDir::cleanPath(path.path());
         if (folder == QDir::cleanPath(picturesFolder())) {
-            spoken += QStringLiteral(" ، فى مجلد الصور فى مجلدك الشخصى");
+            spoken += QStringLiteral("فى مجلد الصور من مجلدك الشخصى");
         } else if (folder == QDir::cleanPath(QDir::homePath())) {
-            spoken += QStringLiteral(" ، فى مجلدك الشخصى");
+            spoken += QStringLiteral("فى مجلدك الشخصى");
+        } else if (const QString name = QFileInfo(folder).fileName(); !name.isEmpty()) {
+            spoken += QStringLiteral("فى المجلد ") + name;
         } else {
-            spoken += QStringLiteral(" ، فى المجلد ") + QFileInfo(folder).fileName();
+            spoken += QStringLiteral("فى المجلد الجذر");  // «/», or a drive's «C:\»
         }
+        const QString picture = pictureNameInWords(path.fileName());
+        spoken += QStringLiteral(" ، باسم ") + (picture.isEmpty() ? path.fileName() : picture);
         from = end + 1;
+        // What follows on a line of its own, as a failure's reason, after a pause.
+        if (from < text.size() && text[from] == QLatin1Char('\n')) {
+            spoken += QStringLiteral(" ، ");
+            ++from;
+        }
     }
     spoken += text.mid(from);
     spoken.remove(kIsolateStart).remove(kIsolateEnd);

@@ -78,7 +78,7 @@ QString pictureNameInWords(const QString& fileName) {
     if (!match.hasMatch()) {
         return {};
     }
-    QString words = QStringLiteral("صورة صفات يوم %1 من الشهر %2 سنة %3")
+    QString words = QStringLiteral("صفات يوم %1 من الشهر %2 سنة %3")
                         .arg(match.captured(1), match.captured(2), match.captured(3));
     if (match.hasCaptured(4)) {
         words += QStringLiteral(" رقم ") + match.captured(4);
@@ -315,9 +315,9 @@ void ReadingSharer::saveReadingPicture() {
     // The path runs left to right inside the Arabic sentence.
     const QString path = QChar(0x2066) + QDir::toNativeSeparators(result.path) + QChar(0x2069);
     if (result.saved) {
-        m_tell(QStringLiteral("حُفظت صورة الصفات فى الملف :\n") + path);
+        m_tell(QStringLiteral("حُفظت صورة الصفات :\n") + path);
     } else {
-        m_tell(QStringLiteral("تعذر حفظ صورة الصفات فى الملف :\n") + path + QLatin1Char('\n') +
+        m_tell(QStringLiteral("تعذر حفظ صورة الصفات :\n") + path + QLatin1Char('\n') +
                result.reason);
     }
 }

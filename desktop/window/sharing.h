@@ -39,7 +39,7 @@ void copySelectedText(std::initializer_list<const QWidget*> controls);
 
 // qelvaran-YYYY-MM-DD-reading-of-d-m-y.png, for the day the picture is taken.
 QString pictureName(const QDate& today, const BirthDate& date);
-// What a picture's file name says in words: «صورة صفات يوم d من الشهر m سنة y», with «رقم n»
+// What a picture's file name says in words: «صفات يوم d من الشهر m سنة y», with «رقم n»
 // for the n-th picture of that name; nothing for another name.
 QString pictureNameInWords(const QString& fileName);
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -1003,21 +1004,33 @@ void AccessibilityTest::messagesAreSpokenInWords_data() {
     const auto path = [](const QString& folder, const QString& name) {
         return QChar(0x2066) + folder + QLatin1Char('/') + name + QChar(0x2069);
     };
-    const QString saved = QStringLiteral("حُفظت صورة الصفات فى الملف :\n");
+    const QString saved = QStringLiteral("حُفظت صورة الصفات :\n");
     const QString pictures = qelvaran::ui::picturesFolder();
     QTest::newRow("a picture in the pictures folder")
         << saved + path(pictures, QStringLiteral("qelvaran-2026-12-13-reading-of-15-6-1990.png"))
         << QStringLiteral(
-               "حُفظت صورة الصفات في الملف : صورة صفات يوم 15 من الشهر 6 سنة 1990 ، في "
-               "مجلد الصور في مجلدك الشخصي");
+               "حُفظت صورة الصفات : في مجلد الصور من مجلدك الشخصي ، باسم صفات يوم 15 من الشهر 6 "
+               "سنة 1990");
     QTest::newRow("the second picture of a name")
         << saved + path(pictures, QStringLiteral("qelvaran-2026-12-13-reading-of-1-1-1900-2.png"))
         << QStringLiteral(
-               "حُفظت صورة الصفات في الملف : صورة صفات يوم 1 من الشهر 1 سنة 1900 رقم 2 ، "
-               "في مجلد الصور في مجلدك الشخصي");
+               "حُفظت صورة الصفات : في مجلد الصور من مجلدك الشخصي ، باسم صفات يوم 1 من الشهر 1 "
+               "سنة 1900 رقم 2");
+    QTest::newRow("the home folder")
+        << saved + path(QDir::homePath(), QStringLiteral("qelvaran-2026-12-13-reading-of-9-9-1998.png"))
+        << QStringLiteral(
+               "حُفظت صورة الصفات : في مجلدك الشخصي ، باسم صفات يوم 9 من الشهر 9 سنة 1998");
     QTest::newRow("another file in another folder")
         << saved + path(QStringLiteral("/media/reader/stick"), QStringLiteral("notes.txt"))
-        << QStringLiteral("حُفظت صورة الصفات في الملف : الملف notes.txt ، في المجلد stick");
+        << QStringLiteral("حُفظت صورة الصفات : في المجلد stick ، باسم notes.txt");
+    // A failure's reason follows its path after a pause; the root folder has a name.
+    QTest::newRow("a failure in the root folder")
+        << QStringLiteral("تعذر حفظ صورة الصفات :\n") + QChar(0x2066) +
+               QStringLiteral("/qelvaran-2026-12-13-reading-of-15-6-1990.png") + QChar(0x2069) +
+               QStringLiteral("\nلا إذن بالكتابة فى هذا المجلد")
+        << QStringLiteral(
+               "تعذر حفظ صورة الصفات : في المجلد الجذر ، باسم صفات يوم 15 من الشهر 6 سنة 1990 ، "
+               "لا إذن بالكتابة في هذا المجلد");
     QTest::newRow("tatweel") << QStringLiteral("لـذا يجب و ليـس صحيـحة")
                              << QStringLiteral("لذا يجب و ليس صحيحة");
     QTest::newRow("the introduction's final ya")
