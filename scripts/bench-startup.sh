@@ -13,9 +13,10 @@ build=$(realpath "$1")
 runs=${2:-21}
 windows=${3:+$(realpath "$3")}
 
-display=":$((70 + RANDOM % 9))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-server=$!
+# shellcheck source=scripts/x-session.sh
+. "$(dirname "$0")/x-session.sh"
+number=$(mktemp)
+server=
 bus_pid=
 cleanup() {
     # Wine's own processes leave with their server, a few seconds after the last program; the
@@ -23,11 +24,15 @@ cleanup() {
     if [ -n "$windows" ]; then
         timeout 30 wineserver -w 2>/dev/null || true
     fi
-    kill "$server" ${bus_pid:+"$bus_pid"} 2>/dev/null || true
+    kill ${server:+"$server"} ${bus_pid:+"$bus_pid"} 2>/dev/null || true
     [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+    rm -f "$number"
 }
 trap cleanup EXIT
-export DISPLAY=$display
+# A display of its own, never one in use: the benchmark types into the windows it opens.
+start_xvfb "$number" 1280x1024x24
+server=$XVFB_PID
+export DISPLAY=$XVFB_DISPLAY
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 XDG_RUNTIME_DIR=$(mktemp -d)

@@ -10,12 +10,19 @@ program=$(realpath "$1")
 output=$2
 menu_output=${3:-}
 
-display=":$((90 + RANDOM % 9))"
-Xvfb "$display" -screen 0 800x650x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-server=$!
-cleanup() { kill "${app:-}" "$server" 2>/dev/null || true; }
+# shellcheck source=scripts/x-session.sh
+. "$(dirname "$0")/x-session.sh"
+number=$(mktemp)
+server=
+cleanup() {
+    kill ${app:+"$app"} ${server:+"$server"} 2>/dev/null || true
+    rm -f "$number"
+}
 trap cleanup EXIT
-export DISPLAY=$display
+# A display of its own, never one in use: the script types into the window it opens.
+start_xvfb "$number" 800x650x24
+server=$XVFB_PID
+export DISPLAY=$XVFB_DISPLAY
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$program" >/dev/null 2>&1 &

@@ -93,7 +93,7 @@ press ctrl+shift+c
 hear "نُسخت الصفات"
 # A saved picture is said in words, and its folder by what it is.
 press ctrl+s
-hear "صورة صفات يوم 15 من الشهر 6 سنة 1990"
+hear "حُفظت صورة الصفات : في مجلد الصور من مجلدك الشخصي ، باسم صفات يوم 15 من الشهر 6 سنة 1990"
 hear "في مجلد الصور في مجلدك الشخصي"
 press Return
 

@@ -20,6 +20,8 @@ case $language in
     *) echo "try-installer: no language $language" >&2; exit 2 ;;
 esac
 
+# shellcheck source=scripts/x-session.sh
+. "$(dirname "$0")/../../../../scripts/x-session.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Wine takes the Windows user's language from the locale, which must exist: made here, in a
@@ -31,17 +33,16 @@ export LOCPATH=$scratch/locales LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8
 # Wine links the user's folders (Pictures among them) to the home's: a scratch home too.
 mkdir "$scratch/home"
 export HOME=$scratch/home WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-number=$scratch/display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
-pids=($!)
+pids=()
 cleanup() {
     kill "${pids[@]}" 2>/dev/null || true
     wineserver -k 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$number")"
+start_xvfb "$scratch/display" 1024x768x24
+pids+=("$XVFB_PID")
+export DISPLAY=$XVFB_DISPLAY
 openbox >/dev/null 2>&1 &
 pids+=($!)
 
