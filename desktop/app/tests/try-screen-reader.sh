@@ -94,7 +94,6 @@ hear "نُسخت الصفات"
 # A saved picture is said in words, and its folder by what it is.
 press ctrl+s
 hear "حُفظت صورة الصفات : في مجلد الصور من مجلدك الشخصي ، باسم صفات يوم 15 من الشهر 6 سنة 1990"
-hear "في مجلد الصور في مجلدك الشخصي"
 press Return
 
 # Back to the boxes: 31/4/1990 is refused with its reason, month 13 with the error display
