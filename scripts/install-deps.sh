@@ -42,6 +42,8 @@ esac
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+# Another apt or an unattended upgrade may hold the lock: wait for it, up to ten minutes.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
 
 # Source packages come from the same archives as the binary ones: each deb entry gets its
 # deb-src twin, once.
@@ -56,7 +58,7 @@ if [ "${1:-build}" = windows ] && ! grep -rqs '^\(Types: \)\?deb-src' /etc/apt/s
         sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
             "${sudo[@]}" tee /etc/apt/sources.list.d/qelvaran-deb-src.list >/dev/null
     fi
-    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" "${apt[@]}" update -q
 fi
 
 missing=()
@@ -67,6 +69,6 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -q
+"${sudo[@]}" "${apt[@]}" update -q
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
