@@ -34,7 +34,7 @@ test('a Gregorian reading after a Hijri one forgets the Hijri date in its copy',
   await expect(page.locator('#announcer')).toHaveText(engine.words().spokenMessages.copied);
   const text = await page.evaluate(() => navigator.clipboard.readText());
   expect(text).toBe(engine.answer('1', '1', '2000', false).copyText);
-  expect(text.split('\n')[0]).toBe('تاريخ الميلاد : 1 / 1 / 2000');
+  expect(text.split('\n')[0]).toBe('تاريخ الميلاد : 1/1/2000');
 });
 
 test('the share button is offered only where the system has a share sheet', async ({ page }) => {
