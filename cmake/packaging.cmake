@@ -14,11 +14,14 @@ set(CPACK_STRIP_FILES ON)
 if(WIN32)
     set(CPACK_GENERATOR NSIS ZIP)
     set(CPACK_PACKAGE_FILE_NAME qelvaran-${QELVARAN_VERSION}-win64)
+    # One version everywhere: the installed programs' list says what the files say.
+    set(CPACK_PACKAGE_VERSION ${QELVARAN_VERSION})
     set(CPACK_PACKAGE_INSTALL_DIRECTORY Qelvaran)
     set(CPACK_PACKAGE_EXECUTABLES qelvaran Qelvaran)
     set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-    # The name in the pages is a language string: on the Arabic pages a right-to-left mark
-    # follows it, so that the full stop after the Latin name ends the Arabic sentence.
+    # The name in the pages is a language string: on the Arabic pages it is an isolate (FSI,
+    # PDI), so that the Latin name neither takes the words or the full stop after it into its
+    # own direction nor, as a right-to-left mark after it did, runs into the next word.
     set(CPACK_NSIS_PACKAGE_NAME "$(QelvaranName)")
     set(CPACK_NSIS_DISPLAY_NAME Qelvaran)
     set(CPACK_NSIS_INSTALLED_ICON_NAME qelvaran.exe)
@@ -29,16 +32,17 @@ if(WIN32)
     # A 64-bit installer for a 64-bit program: it runs where only 64-bit Windows programs do
     # (Wine without its 32-bit part), and installs under Program Files, not Program Files (x86).
     # NSIS's Arabic licence page puts its button's access-key mark after the word, where
-    # Windows draws it as a literal «&»: the button's text is given here, for both languages
+    # Windows draws it as a literal «&», and names it «أوافق», the word the page's text tells
+    # the reader to press: the button's text is given here, for both languages
     # by their numeric ids (the languages are loaded later in the script), in single quotes
     # (CPack's configuration does not carry double ones through).
     set(QELVARAN_UNINSTALL_LINK_AR "إزالة البرنامج")
     string(JOIN "\n  " CPACK_NSIS_DEFINES
         "Target amd64-unicode"
         "!define MUI_LICENSEPAGE_BUTTON $(QelvaranAgree)"
-        "LangString QelvaranAgree 1025 '&موافق'"
+        "LangString QelvaranAgree 1025 '&أوافق'"
         "LangString QelvaranAgree 1033 'I &Agree'"
-        "LangString QelvaranName 1025 'Qelvaran‏'"
+        "LangString QelvaranName 1025 '⁨Qelvaran⁩'"
         "LangString QelvaranName 1033 'Qelvaran'"
         # The shortcut's description and the uninstaller's entry, as the desktop entry says it.
         "LangString QelvaranDescription 1025 '${QELVARAN_DESCRIPTION_AR}'"
@@ -74,7 +78,9 @@ if(WIN32)
         "  !insertmacro MUI_LANGUAGE \"Arabic\"|  !insertmacro MUI_LANGUAGE \"Arabic\"\n  LangString QelvaranAlreadyInstalled 1025 \"برنامج Qelvaran مثبت بالفعل .$\\n$\\nهل تريد إزالة النسخة القديمة قبل تثبيت الجديدة ؟\"\n  LangString QelvaranAlreadyInstalled 1033 \"Qelvaran is already installed.$\\n$\\nDo you want to uninstall the old version before installing the new one?\"\n  LangString QelvaranUninstallFailed 1025 \"تعذرت إزالة البرنامج .\"\n  LangString QelvaranUninstallFailed 1033 \"Uninstall failed.\""
         # The Start-menu folder is the plain name (the pages' name carries a direction mark).
         "  !define MUI_STARTMENUPAGE_REGISTRY_ROOT|  !define MUI_STARTMENUPAGE_DEFAULTFOLDER \"Qelvaran\"\n  !define MUI_STARTMENUPAGE_REGISTRY_ROOT"
-        "  Push \"Publisher\"|  Push \"Comments\"\n  Push \"$(QelvaranDescription)\"\n  Call ConditionalAddToRegistry\n  Push \"Publisher\"")
+        "  Push \"Publisher\"|  Push \"Comments\"\n  Push \"$(QelvaranDescription)\"\n  Call ConditionalAddToRegistry\n  Push \"Publisher\""
+        # The vendor's key, which holds only the program's, goes with it.
+        "  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"|  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"")
     foreach(edit IN LISTS edits)
         string(REGEX MATCH "^([^|]+)\\|(.*)$" edit "${edit}")
         string(FIND "${template}" "${CMAKE_MATCH_1}" found)

@@ -52,6 +52,19 @@ wait_for() {  # wait_for CONDITION WHAT: up to 60 s (Wine starts slowly the firs
     fail "$2 did not happen"
 }
 
+# The licence page tells the reader which button to press: that button's words.
+nsi=$(dirname "$installer")/_CPack_Packages/win64/NSIS/project.nsi
+if [ "$language" = ar ]; then
+    [ -f "$nsi" ] || fail "no installer script at $nsi"
+    button=$(sed -n "s/^ *LangString QelvaranAgree 1025 '&\(.*\)'\r\?$/\1/p" "$nsi")
+    told=$(grep -h 'MUI_INNERTEXT_LICENSE_BOTTOM "' /usr/share/nsis/Contrib/Language\ files/Arabic.nsh)
+    [ -n "$button" ] && [[ $told == *"إضغط $button "* ]] ||
+        fail "the licence page tells the reader to press what its button does not say («$button»)"
+    # The Latin name in the Arabic sentences is an isolate, kept apart from the words around it.
+    grep -qF "$(printf "LangString QelvaranName 1025 '\342\201\250Qelvaran\342\201\251'")" "$nsi" ||
+        fail "the Arabic pages' name is no isolate"
+fi
+
 wineboot --init >/dev/null 2>&1
 folder="$WINEPREFIX/drive_c/Program Files/Qelvaran"
 wine64 "$(winepath -w "$installer")" /S
@@ -71,11 +84,20 @@ PYTHON
 entry=$scratch/entry.reg
 wine64 regedit /E "$(winepath -w "$entry")" \
     'HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qelvaran'
-python3 - "$entry" "$description" <<'PYTHON' || fail "the uninstaller's entry is not described as «$description»"
+registry_value() {  # registry_value NAME: the uninstaller's entry's value of NAME
+    python3 - "$entry" "$1" <<'PYTHON'
 import re, sys
-value = re.search(r'^"Comments"="(.*)"\s*$', open(sys.argv[1], encoding="utf-16").read(), re.M)
-sys.exit(value is None or value.group(1) != sys.argv[2])
+value = re.search(r'^"%s"="(.*)"\s*$' % re.escape(sys.argv[2]),
+                  open(sys.argv[1], encoding="utf-16").read(), re.M)
+print(value.group(1) if value else "")
 PYTHON
+}
+[ "$(registry_value Comments)" = "$description" ] ||
+    fail "the uninstaller's entry is not described as «$description»"
+# The installed programs' list gives the version the files give, the installer's own.
+version=$(basename "$installer" | sed -n 's/^qelvaran-\(.*\)-win64\.exe$/\1/p')
+[ "$(registry_value DisplayVersion)" = "$version" ] ||
+    fail "the installed programs' list says version $(registry_value DisplayVersion), not $version"
 echo "installed into Program Files, with a Start-menu shortcut «$description» and «$uninstall_link»"
 
 visible() { xdotool search --onlyvisible --name '^Qelvaran$' 2>/dev/null || true; }
@@ -128,4 +150,10 @@ echo "the program ended with status 0"
 
 wine64 "C:\\Program Files\\Qelvaran\\Uninstall.exe" /S
 wait_for '[ ! -e "$folder" ]' "the uninstallation"
-echo "uninstalled: nothing left in Program Files"
+# Nor in the registry: the program's keys and its vendor's, which held only them.
+for key in 'HKLM\Software\Qelvaran' 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qelvaran'; do
+    if wine64 reg query "$key" >/dev/null 2>&1; then
+        fail "the uninstallation left the registry key $key"
+    fi
+done
+echo "uninstalled: nothing left in Program Files or the registry"
