@@ -18,13 +18,14 @@ windows=${3:+$(realpath "$3")}
 number=$(mktemp)
 server=
 bus_pid=
+window_manager=
 cleanup() {
     # Wine's own processes leave with their server, a few seconds after the last program; the
     # X server must outlive them.
     if [ -n "$windows" ]; then
         timeout 30 wineserver -w 2>/dev/null || true
     fi
-    kill ${server:+"$server"} ${bus_pid:+"$bus_pid"} 2>/dev/null || true
+    kill ${window_manager:+"$window_manager"} ${server:+"$server"} ${bus_pid:+"$bus_pid"} 2>/dev/null || true
     [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
     rm -f "$number"
 }
@@ -47,6 +48,13 @@ if [ -z "$windows" ]; then
         "$build/desktop/app/bench/reference_introduction" "$build/desktop/app/bench/reference_window"
     exit
 fi
+
+# A window manager, as on any Windows user's desktop: without one, Wine holds each new
+# top-level window back some two seconds before it shows it, bare programs and the program
+# alike, and the figure would be that wait's.
+openbox >/dev/null 2>&1 &
+window_manager=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 
 # A Wine prefix of the benchmark's own, so that the Wine server it starts and stops serves
 # nobody else; each program is started through a script that is the same for all three.

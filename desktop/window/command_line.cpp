@@ -58,28 +58,48 @@ QIODevice* startingConsole(FILE* stream) {
 #ifdef Q_OS_WIN
     // Read once, before attaching: attaching hands the console to both streams.
     struct Console {
-        bool output = false;  // whether each stream led nowhere
-        bool error = false;
-        std::unique_ptr<ConsoleDevice> device;
+        std::unique_ptr<ConsoleDevice> output;
+        std::unique_ptr<ConsoleDevice> error;
     };
     static const Console console = [] {
-        const auto leadsNowhere = [](DWORD which) {
-            const HANDLE handle = GetStdHandle(which);
+        const auto leadsNowhere = [](HANDLE handle) {
             return handle == nullptr || handle == INVALID_HANDLE_VALUE;
         };
-        Console found{leadsNowhere(STD_OUTPUT_HANDLE), leadsNowhere(STD_ERROR_HANDLE), nullptr};
-        if ((found.output || found.error) && AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
-            const HANDLE output =
+        const auto isConsole = [](HANDLE handle) {
+            DWORD mode = 0;
+            return GetConsoleMode(handle, &mode) != 0;
+        };
+        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+        const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+        Console found;
+        // A stream handed down that is a console, as cmd's or qelvaran.com's: written there
+        // in UTF-16, which the C runtime's bytes would garble in the console's code page.
+        if (!leadsNowhere(output) && isConsole(output)) {
+            found.output = std::make_unique<ConsoleDevice>(output);
+        }
+        if (!leadsNowhere(error) && isConsole(error)) {
+            found.error = std::make_unique<ConsoleDevice>(error);
+        }
+        // Streams that lead nowhere, as a program with a window gets them: the console of
+        // whoever started it, if any.
+        if ((leadsNowhere(output) || leadsNowhere(error)) &&
+            AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
+            const HANDLE attached =
                 CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-            if (output != INVALID_HANDLE_VALUE) {
-                found.device = std::make_unique<ConsoleDevice>(output);
+            if (attached != INVALID_HANDLE_VALUE) {
+                if (leadsNowhere(output)) {
+                    found.output = std::make_unique<ConsoleDevice>(attached);
+                }
+                if (leadsNowhere(error)) {
+                    found.error = std::make_unique<ConsoleDevice>(attached);
+                }
             }
         }
         return found;
     }();
     // A redirection to a file or pipe is kept.
-    return (stream == stderr ? console.error : console.output) ? console.device.get() : nullptr;
+    return (stream == stderr ? console.error : console.output).get();
 #else
     Q_UNUSED(stream);
     return nullptr;
