@@ -12,7 +12,8 @@ namespace qelvaran {
 inline constexpr std::string_view kFaultDescription = "قيمة غير صحيحة";
 // Shown and said beside a full box that refused a typed character: the year box, and the
 // day or month box whose next box holds a text already.
-inline constexpr std::string_view kFullBoxMessage = "المربع ممتلئ ، حدد ما فيه أو امسح بعضه ثم اكتب";
+inline constexpr std::string_view kFullBoxMessage =
+    "المربع ممتلئ ، حدد ما فيه أو امسح بعضه ثم اكتب";
 inline constexpr std::string_view kFullBoxMoveOnMessage =
     "المربع ممتلئ ، انتقل إلى المربع التالى بمفتاح Tab ، أو حدد ما فيه ثم اكتب";
 // Shown and said beside a box that refused a typed character that is no digit.

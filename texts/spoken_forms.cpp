@@ -18,12 +18,12 @@ constexpr auto kFinalYa = std::to_array<std::string_view>(
      "عاطفى",   "رومانسى", "الهوائى", "النارى", "المائى", "الترابى", "قوى",      "ذكى",
      "تعطى",    "الشخصى",  "الثانى",  "ينبغى",  "هجرى",   "معانى",   "قيادى",    "فنى",
      "غنى",     "روحانى",  "حيوى",    "تفى",    "تأتى",   "الفضى",   "الروتينى", "الذهبى",
-     "الحكومى", "الحقيقى", "الحادى",  "ميلادى", "ذى", "التالى"});
+     "الحكومى", "الحقيقى", "الحادى",  "ميلادى", "ذى",     "التالى"});
 
 // The words whose final «ى» is an alif maqsura, said as written.
-constexpr auto kAlifMaqsura = std::to_array<std::string_view>(
-    {"إلى", "على", "حتى", "تسعى", "جمادى", "يسمى", "كبرى", "ترضى", "تتلقى", "تبقى", "تأبى",
-     "المدى", "الأولى", "فجمادى", "أقسى"});
+constexpr auto kAlifMaqsura =
+    std::to_array<std::string_view>({"إلى", "على", "حتى", "تسعى", "جمادى", "يسمى", "كبرى", "ترضى",
+                                     "تتلقى", "تبقى", "تأبى", "المدى", "الأولى", "فجمادى", "أقسى"});
 
 // The words a synthesizer reads as other words from their letters alone: «فلا» as "falan",
 // «ترى» as "turr", «صفر» as "zero", an imperative or an accusative without its vowels. Each

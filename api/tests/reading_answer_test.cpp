@@ -83,8 +83,10 @@ TEST(ReadingAnswer, AHijriDateIsToldAsItsGregorianDay) {
     const ReadingAnswer answer = answerReading({"21", "11", "1410"}, Calendar::Hijri);
     ASSERT_TRUE(answer.read);
     EXPECT_EQ(answer.hijriLine, "21/11/1410 هـ ، يوافق 15/6/1990 م");
-    EXPECT_EQ(answer.hijriLineSpoken, "يوم 21 من ذي القعدة سنة 1410 هجري ، يُوافِق يوم 15 من الشهر 6 سنة 1990 ميلادي");
-    EXPECT_EQ(answer.copyText.rfind("تاريخ الميلاد : 21/11/1410 هـ ، يوافق 15/6/1990 م\n\n", 0), 0U);
+    EXPECT_EQ(answer.hijriLineSpoken,
+              "يوم 21 من ذي القعدة سنة 1410 هجري ، يُوافِق يوم 15 من الشهر 6 سنة 1990 ميلادي");
+    EXPECT_EQ(answer.copyText.rfind("تاريخ الميلاد : 21/11/1410 هـ ، يوافق 15/6/1990 م\n\n", 0),
+              0U);
     EXPECT_EQ(textsOf(answer), textsOf(answerReading({"15", "6", "1990"}, Calendar::Gregorian)));
 }
 

@@ -3,14 +3,13 @@
 
 #include "desktop/window/accessibility.h"
 
-#include <algorithm>
-
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 
 #include "desktop/window/announcer.h"
 #include "desktop/window/context_menu_accessibility.h"

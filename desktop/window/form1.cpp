@@ -181,8 +181,7 @@ void Form1::buildCalendarChoice() {
     m_hijriChoice->setStyle(m_style);
     m_hijriChoice->fitText();
     m_hijriChoice->setAccessibleName(QString::fromUtf8(kHijriChoiceSpoken));
-    m_hijriChoice->setAccessibleDescription(
-        forTheEar(QString::fromUtf8(kHijriChoiceDescription)));
+    m_hijriChoice->setAccessibleDescription(forTheEar(QString::fromUtf8(kHijriChoiceDescription)));
     // Enter reads the date here too, as in the boxes.
     m_hijriChoice->installEventFilter(this);
     connect(m_hijriChoice, &QCheckBox::toggled, this, [this] {

@@ -363,11 +363,11 @@ TEST(Catalogue, ScreensRepeatNoThreeWordRun) {
                 continue;
             }
             for (const Words& run : runs->second) {
-                EXPECT_EQ(++seen[run], 1) << run[0] << ' ' << run[1] << ' ' << run[2]
-                                          << " again on the screen of:\n"
-                                          << screen[0] << "\n"
-                                          << screen[1] << "\n"
-                                          << screen[2];
+                EXPECT_EQ(++seen[run], 1)
+                    << run[0] << ' ' << run[1] << ' ' << run[2] << " again on the screen of:\n"
+                    << screen[0] << "\n"
+                    << screen[1] << "\n"
+                    << screen[2];
             }
         }
     }
@@ -381,9 +381,9 @@ TEST(Catalogue, ScreensRepeatNoTiringWord) {
         std::vector<std::string> words;
         std::size_t most;
     };
-    const std::vector<Watched> watched{
-        {{"مهما"}, 1}, {{"نادرا", "ما"}, 1}, {{"تحب"}, 2},   {{"عليك"}, 2},  {{"أنت"}, 6},
-        {{"حتى"}, 2},  {{"الناس"}, 2},        {{"كثيرا"}, 2}, {{"دائما"}, 2}};
+    const std::vector<Watched> watched{{{"مهما"}, 1},  {{"نادرا", "ما"}, 1}, {{"تحب"}, 2},
+                                       {{"عليك"}, 2},  {{"أنت"}, 6},         {{"حتى"}, 2},
+                                       {{"الناس"}, 2}, {{"كثيرا"}, 2},       {{"دائما"}, 2}};
     for (const Watched& each : watched) {
         std::size_t worst = 0;
         const Screen* worstScreen = nullptr;

@@ -91,9 +91,9 @@ std::vector<std::string> programTexts() {
     texts.push_back(spokenHijriDateLine({1410, 2, 1}, {1989, 9, 3}));
     for (const std::string_view text :
          {kHijriChoiceCaption, kHijriChoiceDescription, kDigitsOnlyMessage, kFullBoxMessage,
-          kNoDateMessage, kFaultDescription,
-          kFullBoxMoveOnMessage, kIntroductionMessage, kProgrammeMessage, kMethodMessage,
-          kMethodCaption, kNoReadingMessage, kCopiedMessage, kUnstartedMessage}) {
+          kNoDateMessage, kFaultDescription, kFullBoxMoveOnMessage, kIntroductionMessage,
+          kProgrammeMessage, kMethodMessage, kMethodCaption, kNoReadingMessage, kCopiedMessage,
+          kUnstartedMessage}) {
         texts.emplace_back(text);
     }
     for (const BoxWords& box : kBoxWords) {

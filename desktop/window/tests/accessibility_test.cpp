@@ -280,7 +280,8 @@ void AccessibilityTest::paragraphsAreReadByLineAndSentence() {
         const QString drawn = label->content();
         for (qsizetype line = 0; line < starts.size(); ++line) {
             const qsizetype next = line + 1 < starts.size() ? starts[line + 1] : drawn.size();
-            QCOMPARE(lines[line], qelvaran::ui::forTheEar(drawn.mid(starts[line], next - starts[line])));
+            QCOMPARE(lines[line],
+                     qelvaran::ui::forTheEar(drawn.mid(starts[line], next - starts[line])));
         }
         longer += spoken.size() > drawn.size() ? 1 : 0;
         // Sentence by sentence: each ends with its full stop.
@@ -1017,7 +1018,8 @@ void AccessibilityTest::messagesAreSpokenInWords_data() {
                "حُفظت صورة الصفات : في مجلد الصور من مجلدك الشخصي ، باسم صفات يوم 1 من الشهر 1 "
                "سنة 1900 رقم 2");
     QTest::newRow("the home folder")
-        << saved + path(QDir::homePath(), QStringLiteral("qelvaran-2026-12-13-reading-of-9-9-1998.png"))
+        << saved +
+               path(QDir::homePath(), QStringLiteral("qelvaran-2026-12-13-reading-of-9-9-1998.png"))
         << QStringLiteral(
                "حُفظت صورة الصفات : في مجلدك الشخصي ، باسم صفات يوم 9 من الشهر 9 سنة 1998");
     QTest::newRow("another file in another folder")

@@ -548,8 +548,7 @@ void WindowFlowTest::aHijriDateIsReadAsItsGregorianDay() {
     QGuiApplication::clipboard()->clear();
     window.form->findChild<QAction*>(QStringLiteral("copyReading"))->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied.section(QLatin1Char('\n'), 0, 0),
-             QStringLiteral("تاريخ الميلاد : 1/1/2000"));
+    QCOMPARE(copied.section(QLatin1Char('\n'), 0, 0), QStringLiteral("تاريخ الميلاد : 1/1/2000"));
 }
 
 // The boxes say the forms of the calendar chosen; the choice clears a reading, and Ctrl+Z
