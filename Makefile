@@ -172,7 +172,8 @@ format-check:
 # window tests include code that the build generates, so the build comes first; the benchmarks
 # are built here too, so that CI compiles them). Clang cannot read GCC's precompiled headers:
 # its commands go without them, and every file includes what it uses anyway. The fuzz target
-# is built by clang alone, in its own preset.
+# is built by clang alone, in its own preset; the Windows console companion by the cross build
+# alone, whose Windows headers are not here.
 tidy:
 	scripts/install-deps.sh ci
 	cmake --preset default
@@ -180,4 +181,5 @@ tidy:
 	mkdir -p build/tidy
 	sed -E 's# -Winvalid-pch -include [^ "]*/cmake_pch\.hxx##g' build/default/compile_commands.json \
 		>build/tidy/compile_commands.json
-	git ls-files '*.cpp' ':!core/fuzz' | xargs -P $(JOBS) -n 4 clang-tidy -p build/tidy --quiet
+	git ls-files '*.cpp' ':!core/fuzz' ':!desktop/app/windows/*.cpp' | \
+		xargs -P $(JOBS) -n 4 clang-tidy -p build/tidy --quiet
