@@ -153,29 +153,30 @@ class ParagraphInterface : public QAccessibleWidget, public QAccessibleTextInter
         return content.trimmed().isEmpty() ? QString() : forTheEar(content);
     }
     // Where each offset of the drawn text falls in the spoken one.
-    QList<int> offsets() const {
-        const QString& content = label()->content();
-        return spokenOffsets(content, spoken());
+    QList<int> offsets() const { return spokenOffsets(label()->content(), spoken()); }
+    static int spokenAt(const QList<int>& offsets, int shown) {
+        return offsets.isEmpty()
+                   ? 0
+                   : offsets.at(std::clamp(shown, 0, static_cast<int>(offsets.size()) - 1));
     }
-    int spokenAt(int shown) const {
-        const QList<int> all = offsets();
-        return all.isEmpty() ? 0 : all.at(std::clamp(shown, 0, static_cast<int>(all.size()) - 1));
-    }
+    int spokenAt(int shown) const { return spokenAt(offsets(), shown); }
     // The drawn offset of the character a spoken offset falls in or after.
     int shownAt(int spoken) const {
         const QList<int> all = offsets();
         const auto after = std::upper_bound(all.begin(), all.end(), spoken);
         return after == all.begin() ? 0 : static_cast<int>(after - all.begin()) - 1;
     }
+    // Lines only where the drawn text keeps the offsets of the text given.
     QList<int> lineStarts() const {
+        if (spoken().isEmpty() || label()->text().size() != label()->content().size()) {
+            return {};
+        }
         QList<int> starts = label()->drawnLineStarts();
         const QList<int> all = offsets();
         for (int& start : starts) {
-            start = all.at(std::clamp(start, 0, static_cast<int>(all.size()) - 1));
+            start = spokenAt(all, start);
         }
-        // Lines only where the drawn text keeps the offsets of the text given.
-        const bool aligned = label()->text().size() == label()->content().size();
-        return spoken().isEmpty() || !aligned ? QList<int>{} : starts;
+        return starts;
     }
 };
 
