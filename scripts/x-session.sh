@@ -21,12 +21,13 @@ start_xvfb() {
     XVFB_DISPLAY=":$(cat "$1")"
 }
 
-# launchers_watching DISPLAY: the ids of the dbus-launch processes that watch DISPLAY, one a
-# line; another display's launcher is none of the caller's business.
-launchers_watching() {
+# launchers_from_home HOME: the ids of the dbus-launch processes started with HOME as their home,
+# one a line. The caller gives its launchers a home of its own; the display is no mark, since a
+# stranger's launcher may outlive its X server and hold a number the caller's server takes next.
+launchers_from_home() {
     local pid
     for pid in $(pgrep -x dbus-launch || true); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$1"; then
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$1"; then
             echo "$pid"
         fi
     done

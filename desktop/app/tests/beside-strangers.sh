@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test beside what another build or another session of the same user leaves on the
 # machine: an X server on a display of its own, a dbus-launch that watches it (as Qt's
-# autolaunch leaves one), and a screen reader's process named orca. The test must pass as it
+# autolaunch leaves one), a launcher left by an earlier session whose display had the same
+# number, and a screen reader's process named orca. The test must pass as it
 # would alone, and all of them must still run after it: a test ends only what it started.
 #   beside-strangers.sh COMMAND [ARGUMENT...]
 set -euo pipefail
@@ -27,6 +28,13 @@ start_xvfb "$scratch/display" 320x240x24 || { strangers+=("$XVFB_PID"); exit 1; 
 strangers+=("$XVFB_PID")
 display=$XVFB_DISPLAY
 
+# A launcher whose X server is gone keeps the display in its environment; only its name and
+# environment matter here.
+mkdir "$scratch/earlier-home"
+cp "$(command -v sleep)" "$scratch/dbus-launch"
+env HOME="$scratch/earlier-home" DISPLAY="$display" "$scratch/dbus-launch" 3600 &
+strangers+=($!)
+
 # It keeps its address under a home of its own.
 mkdir "$scratch/home"
 launched=$(env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" DISPLAY="$display" \
@@ -35,13 +43,13 @@ bus=$(echo "$launched" | sed -n 's/^DBUS_SESSION_BUS_PID=\([0-9]*\);$/\1/p')
 strangers+=("$bus")
 # The launcher that stays to watch the display may show a moment after the bus.
 for _ in $(seq 50); do
-    launcher=$(launchers_watching "$display")
+    launcher=$(launchers_from_home "$scratch/home")
     [ -z "$launcher" ] || break
     sleep 0.1
 done
 [ -z "$launcher" ] || strangers+=($launcher)
-if [ "${#strangers[@]}" -ne 3 ]; then
-    echo "beside-strangers: expected a bus and its dbus-launch, found: ${strangers[*]:1}" >&2
+if [ "${#strangers[@]}" -ne 4 ]; then
+    echo "beside-strangers: expected a bus and its dbus-launch, found: ${strangers[*]:2}" >&2
     exit 1
 fi
 
@@ -49,7 +57,8 @@ cp "$(command -v sleep)" "$scratch/orca"
 "$scratch/orca" 3600 &
 strangers+=($!)
 
-names=("the X server on $display" "the session bus" "dbus-launch" "orca")
+names=("the X server on $display" "the earlier session's dbus-launch" "the session bus" "dbus-launch"
+       "orca")
 status=0
 "$@" || status=$?
 for i in "${!strangers[@]}"; do

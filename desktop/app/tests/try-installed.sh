@@ -56,14 +56,13 @@ wait "$app" || status=$?
 app=
 echo "the program ended with status $status"
 # An autolaunched bus leaves its address in the home folder, and its launcher keeps watching
-# the display.
-# Only a launcher that watches this test's own display counts; another build's or another
-# session's is none of its business.
-mapfile -t launchers < <(launchers_watching "$DISPLAY")
+# the display. Only a launcher started from the program's own home counts; another build's or
+# another session's is none of this test's business.
+mapfile -t launchers < <(launchers_from_home "$home")
 if [ -e "$home/.dbus" ] || [ "${#launchers[@]}" -ne 0 ]; then
     echo "try-installed: the program started a session bus, which outlives it" \
          "(${home}/.dbus: $([ -e "$home/.dbus" ] && echo present || echo absent);" \
-         "dbus-launch watching $DISPLAY: ${launchers[*]:-none})" >&2
+         "dbus-launch from that home: ${launchers[*]:-none})" >&2
     exit 1
 fi
 exit "$status"
