@@ -147,17 +147,13 @@ windows:
 # One Wine server serves the whole suite and stays a minute after its last client, so that no
 # test meets a server on its way out (runs failed with "recvmsg: Connection reset by peer"). It
 # needs the prefix's folder to exist; wineboot then fills it.
-# Even so, about one suite run in three on two cores had one test whose Wine process ended at its
-# start, in a few hundredths of a second and with no output at all, a different test each time
-# (the cause is not found; the same tests run straight from wine64 120 times never failed): a
-# test that fails is run once more, and one that fails twice fails the suite.
 WINE_ENV = HOME=$(CURDIR)/build/windows/home WINEPREFIX=$(CURDIR)/build/windows/wine \
 	WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" PATH=/usr/lib/wine:$$PATH
 windows-test: windows
 	mkdir -p build/windows/home build/windows/wine
 	$(WINE_ENV) wineserver -p60 2>/dev/null || true
 	$(WINE_ENV) wineboot --init
-	ctest --preset windows -j $(JOBS) --repeat until-pass:2
+	ctest --preset windows -j $(JOBS)
 
 SOURCES = git ls-files '*.cpp' '*.h'
 

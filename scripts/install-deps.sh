@@ -35,8 +35,8 @@ case "${1:-build}" in
     screenshot) packages+=(xvfb xauth x11-utils xdotool imagemagick zopfli) ;;
     bench) packages+=(xvfb x11-utils dbus-daemon "${bench_x11[@]}") ;;
     web) packages+=(emscripten brotli python3-fonttools python3-brotli pngquant chromium) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis icoutils python3
-                        xclip imagemagick locales) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 wine64-preloader nsis
+                        icoutils python3 xclip imagemagick locales) ;;
     *) echo "usage: $0 [build|ci|screenshot|bench|web|windows]" >&2; exit 2 ;;
 esac
 
