@@ -14,7 +14,8 @@ wine=$!
 trap 'kill "$wine" 2>/dev/null || true' EXIT
 loader=
 for _ in $(seq 50); do
-    loader=$(readlink "/proc/$wine/exe" 2>/dev/null) || break
+    seen=$(readlink "/proc/$wine/exe" 2>/dev/null) || break
+    loader=$seen
     case $loader in */wine64-preloader*) break ;; esac
     sleep 0.1
 done
