@@ -4,8 +4,8 @@
 # Runs a test beside what another build or another session of the same user leaves on the
 # machine: an X server on a display of its own, a dbus-launch that watches it (as Qt's
 # autolaunch leaves one), a launcher left by an earlier session whose display had the same
-# number, and a screen reader's process named orca. The test must pass as it
-# would alone, and all of them must still run after it: a test ends only what it started.
+# number, and a screen reader's process named orca. The test must pass as it would alone, and
+# all of them must still run after it: a test ends only what it started.
 #   beside-strangers.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
