@@ -72,13 +72,20 @@ sanitize:
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+# Both fuzz targets for FUZZ_SECONDS each: the engine's rules, and the C surface's answers. A probe
+# first shows that undefined behaviour fails the run.
 fuzz:
 	scripts/install-deps.sh ci
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p build/fuzz/corpus
+	@if ./build/fuzz/core/fuzz/sanitizer_probe 2>build/fuzz/sanitizer_probe.log; then \
+		echo "make fuzz: undefined behaviour does not stop the fuzz targets"; exit 1; fi
+	grep -q 'runtime error: signed integer overflow' build/fuzz/sanitizer_probe.log
+	mkdir -p build/fuzz/corpus build/fuzz/c_surface_corpus
 	./build/fuzz/core/fuzz/reading_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=64 \
 		-print_final_stats=1 build/fuzz/corpus core/fuzz/corpus
+	./build/fuzz/api/fuzz/c_surface_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
+		-print_final_stats=1 build/fuzz/c_surface_corpus api/fuzz/corpus
 
 bench:
 	scripts/install-deps.sh build
@@ -167,8 +174,8 @@ format-check:
 # Static analysis with the checks of .clang-tidy, on the default build's compile commands (the
 # window tests include code that the build generates, so the build comes first; the benchmarks
 # are built here too, so that CI compiles them). Clang cannot read GCC's precompiled headers:
-# its commands go without them, and every file includes what it uses anyway. The fuzz target
-# is built by clang alone, in its own preset; the Windows console companion by the cross build
+# its commands go without them, and every file includes what it uses anyway. The fuzz targets
+# are built by clang alone, in its own preset; the Windows console companion by the cross build
 # alone, whose Windows headers are not here.
 tidy:
 	scripts/install-deps.sh ci
@@ -177,5 +184,5 @@ tidy:
 	mkdir -p build/tidy
 	sed -E 's# -Winvalid-pch -include [^ "]*/cmake_pch\.hxx##g' build/default/compile_commands.json \
 		>build/tidy/compile_commands.json
-	git ls-files '*.cpp' ':!core/fuzz' ':!desktop/app/windows/*.cpp' | \
+	git ls-files '*.cpp' ':!core/fuzz' ':!api/fuzz' ':!desktop/app/windows/*.cpp' | \
 		xargs -P $(JOBS) -n 4 clang-tidy -p build/tidy --quiet

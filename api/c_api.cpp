@@ -111,8 +111,8 @@ std::string& lastAnswer() {
     return answer;
 }
 
-std::string_view textOf(const char* text) {
-    return text == nullptr ? std::string_view() : std::string_view(text);
+std::string_view textOf(const char* text, std::size_t length) {
+    return text == nullptr ? std::string_view() : std::string_view(text, length);
 }
 
 }  // namespace
@@ -124,27 +124,30 @@ int qelvaran_api_version(void) {
     return QELVARAN_API_VERSION;
 }
 
-const char* qelvaran_answer(const char* day, const char* month, const char* year, int hijri) {
+const char* qelvaran_answer(const char* day, size_t day_length, const char* month,
+                            size_t month_length, const char* year, size_t year_length, int hijri) {
     using namespace qelvaran;
-    const EntryTexts boxes{std::string(textOf(day)), std::string(textOf(month)),
-                           std::string(textOf(year))};
+    const EntryTexts boxes{std::string(textOf(day, day_length)),
+                           std::string(textOf(month, month_length)),
+                           std::string(textOf(year, year_length))};
     lastAnswer() =
         answerJson(answerReading(boxes, hijri != 0 ? Calendar::Hijri : Calendar::Gregorian));
     return lastAnswer().c_str();
 }
 
-const char* qelvaran_judge_piece(const char* piece, int box) {
+const char* qelvaran_judge_piece(const char* piece, size_t piece_length, int box) {
     using namespace qelvaran;
     if (box < 0 || box >= static_cast<int>(kBoxes.size())) {
         lastAnswer() = R"({"error":"no such box"})";
     } else {
-        lastAnswer() = pieceJson(textOf(piece), kBoxes[static_cast<std::size_t>(box)]);
+        lastAnswer() =
+            pieceJson(textOf(piece, piece_length), kBoxes[static_cast<std::size_t>(box)]);
     }
     return lastAnswer().c_str();
 }
 
-const char* qelvaran_judge_key(const char* typed, int box, int length, int selection,
-                               int caret_at_end, int next_is_empty) {
+const char* qelvaran_judge_key(const char* typed, size_t typed_length, int box, int length,
+                               int selection, int caret_at_end, int next_is_empty) {
     using namespace qelvaran;
     if (box < 0 || box >= static_cast<int>(kBoxes.size()) || length < 0) {
         lastAnswer() = R"({"error":"no such box"})";
@@ -158,7 +161,7 @@ const char* qelvaran_judge_key(const char* typed, int box, int length, int selec
                          caret_at_end != 0,
                          hasNext,
                          hasNext && next_is_empty != 0};
-    lastAnswer() = keyJson(textOf(typed), field, atKey);
+    lastAnswer() = keyJson(textOf(typed, typed_length), field, atKey);
     return lastAnswer().c_str();
 }
 }

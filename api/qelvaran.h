@@ -2,17 +2,22 @@
  * SPDX-License-Identifier: GPL-3.0-or-later */
 
 /* The engine for front ends that call C, such as a WebAssembly module's JavaScript.
- * Every text in and out is UTF-8. Every answer is a JSON object, owned by the engine and valid
- * until the next call; a front end copies what it keeps. QELVARAN_API_VERSION rises whenever
- * a field changes its meaning or goes; new fields may come without it. */
+ * Every text in and out is UTF-8. A text comes in as its first byte and its length in bytes,
+ * so that it may hold U+0000 like any other character; a null text is empty. A sequence that is
+ * not well-formed UTF-8 is read as U+FFFD. Every answer is a JSON object, owned by the engine and
+ * valid until the next call; a front end copies what it keeps. QELVARAN_API_VERSION rises
+ * whenever a call's arguments or a field change their meaning or go; new fields may come without
+ * it. */
 #ifndef QELVARAN_H
 #define QELVARAN_H
+
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-#define QELVARAN_API_VERSION 1
+#define QELVARAN_API_VERSION 2
 
 int qelvaran_api_version(void);
 
@@ -22,14 +27,15 @@ int qelvaran_api_version(void);
  *    "paragraphs": [{"caption", "text", "spoken"} x 4, top to bottom, "" when left blank],
  *    "faults": [{"box": "day"|"month"|"year", "reason", "spoken"}, ...], the box at fault first,
  *    "hijriLine", "hijriLineSpoken", "copyText"}: "" where there is none. */
-const char* qelvaran_answer(const char* day, const char* month, const char* year, int hijri);
+const char* qelvaran_answer(const char* day, size_t day_length, const char* month,
+                            size_t month_length, const char* year, size_t year_length, int hijri);
 
 /* What a box (0 day, 1 month, 2 year; another number answers {"error": ...}) makes of a piece
  * pasted or dropped into it:
  *   {"kind": "digits", "text": the piece as the box keeps it, within its limit}
  *   {"kind": "date", "day", "month", "year", "calendar": "gregorian"|"hijri"|""}: for the three
  *   {"kind": "none"}: refused, with "reason" said beside the box. */
-const char* qelvaran_judge_piece(const char* piece, int box);
+const char* qelvaran_judge_piece(const char* piece, size_t piece_length, int box);
 
 /* What a box (0 day, 1 month, 2 year) does with a character typed into it, given what it
  * holds: its length in characters, whether some of it is selected (which the key replaces),
@@ -38,8 +44,8 @@ const char* qelvaran_judge_piece(const char* piece, int box);
  *   {"outcome": "take"|"moveOn"|"goOnIntoNext"|"notADigit"|"full", "reason"}: "moveOn" sends
  *   the focus to the next box, its text selected; "goOnIntoNext" does that and types the
  *   character there; a refusal's "reason" is said beside the box, "" otherwise. */
-const char* qelvaran_judge_key(const char* typed, int box, int length, int selection,
-                               int caret_at_end, int next_is_empty);
+const char* qelvaran_judge_key(const char* typed, size_t typed_length, int box, int length,
+                               int selection, int caret_at_end, int next_is_empty);
 
 /* The words around a reading, for a front end to show (a page has them written in when it is
  * built, so its WebAssembly module goes without them):

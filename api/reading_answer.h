@@ -18,10 +18,10 @@
 //   empty texts. A Gregorian month outside 1 to 12 shows the error display as the last one.
 // - A refused date has its faults, the box at fault first; its reason says what to type.
 // - Every text is UTF-8 and has a spoken form, for a screen reader.
-// kAnswerVersion rises whenever a field changes its meaning or goes.
+// kAnswerVersion rises whenever a C call's arguments or a field change their meaning or go.
 namespace qelvaran {
 
-inline constexpr int kAnswerVersion = 1;
+inline constexpr int kAnswerVersion = 2;
 
 struct AnsweredParagraph {
     std::string_view caption;

@@ -4,30 +4,66 @@
 #include "core/utf8.h"
 
 namespace qelvaran {
+namespace {
+
+constexpr char32_t kReplacement = U'\uFFFD';
+
+// What a lead byte starts: the sequence's length, the bits it gives, and the range its second
+// byte must fall in. The ranges leave out the overlong forms, the surrogates and everything past
+// U+10FFFF, as Unicode's table of well-formed sequences does.
+struct Lead {
+    std::size_t length;
+    char32_t bits;
+    unsigned char secondLow;
+    unsigned char secondHigh;
+};
+
+constexpr Lead leadOf(unsigned char byte) {
+    if (byte < 0x80) {
+        return {1, byte, 0, 0};
+    }
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        return {2, byte & 0x1FU, 0x80, 0xBF};
+    }
+    if (byte >= 0xE0 && byte <= 0xEF) {
+        const unsigned char low = byte == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = byte == 0xED ? 0x9F : 0xBF;
+        return {3, byte & 0x0FU, low, high};
+    }
+    if (byte >= 0xF0 && byte <= 0xF4) {
+        const unsigned char low = byte == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = byte == 0xF4 ? 0x8F : 0xBF;
+        return {4, byte & 0x07U, low, high};
+    }
+    return {0, 0, 0, 0};  // a continuation byte, or one that starts nothing
+}
+
+bool isScalarValue(char32_t c) {
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+}  // namespace
 
 DecodedPoint decodeAt(std::string_view utf8, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(utf8[at]);
-    std::size_t length = 0;  // a continuation byte, or one that starts nothing
-    char32_t value = lead;
-    if (lead < 0x80) {
-        length = 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07U;
+    const Lead lead = leadOf(static_cast<unsigned char>(utf8[at]));
+    if (lead.length == 0) {
+        return {kReplacement, 1};
     }
-    bool valid = length > 0 && at + length <= utf8.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
+    char32_t value = lead.bits;
+    for (std::size_t k = 1; k < lead.length; ++k) {
+        // An ill-formed sequence stands as one U+FFFD for its longest well-formed start.
+        if (at + k >= utf8.size()) {
+            return {kReplacement, k};
+        }
         const auto next = static_cast<unsigned char>(utf8[at + k]);
-        valid = (next & 0xC0U) == 0x80U;
+        const unsigned char low = k == 1 ? lead.secondLow : 0x80;
+        const unsigned char high = k == 1 ? lead.secondHigh : 0xBF;
+        if (next < low || next > high) {
+            return {kReplacement, k};
+        }
         value = (value << 6U) | (next & 0x3FU);
     }
-    return valid ? DecodedPoint{value, length} : DecodedPoint{U'\uFFFD', 1};
+    return {value, lead.length};
 }
 
 std::u32string codePointsOf(std::string_view utf8) {
@@ -42,7 +78,10 @@ std::u32string codePointsOf(std::string_view utf8) {
 
 std::string utf8Of(std::u32string_view text) {
     std::string utf8;
-    for (const char32_t c : text) {
+    for (char32_t c : text) {
+        if (!isScalarValue(c)) {
+            c = kReplacement;  // so that what goes out is well-formed whatever came in
+        }
         const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
         if (c < 0x80) {
             utf8.push_back(byte(c));

@@ -8,8 +8,10 @@
 
 namespace qelvaran {
 
-// The code point that starts at `at` of a UTF-8 text, and the bytes it takes; a byte that starts
-// no valid sequence stands as U+FFFD, alone.
+// The code point that starts at `at` of a UTF-8 text, and the bytes it takes. Only the shortest
+// form of a scalar value is read: an ill-formed sequence (an overlong form, a surrogate, a value
+// past U+10FFFF, a cut one) stands as one U+FFFD for each of its longest well-formed starts, as
+// Unicode's conformance clause asks.
 struct DecodedPoint {
     char32_t value;
     std::size_t length;
@@ -17,7 +19,7 @@ struct DecodedPoint {
 DecodedPoint decodeAt(std::string_view utf8, std::size_t at);
 // The code points of a UTF-8 text.
 std::u32string codePointsOf(std::string_view utf8);
-// The UTF-8 text of code points.
+// The UTF-8 text of code points; a surrogate or a value past U+10FFFF is written as U+FFFD.
 std::string utf8Of(std::u32string_view text);
 
 }  // namespace qelvaran

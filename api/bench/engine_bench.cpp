@@ -53,7 +53,9 @@ int main() {
         });
     const double answer = microsecondsEach(
         5000, [](const std::string& d, const std::string& m, const std::string& y) {
-            return std::string_view(qelvaran_answer(d.c_str(), m.c_str(), y.c_str(), 0)).size();
+            return std::string_view(qelvaran_answer(d.data(), d.size(), m.data(), m.size(),
+                                                    y.data(), y.size(), 0))
+                .size();
         });
     std::printf("reading %.2f\nanswer %.2f\n", reading, answer);
     return 0;

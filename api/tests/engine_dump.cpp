@@ -51,12 +51,15 @@ void printReading(int day, int month, int year) {
               << decimalText(state.sumWhole) << ' ' << decimalText(state.sumProduct) << ' '
               << decimalText(state.sum / 9) << ' ' << decimalText(textToNumber(d + "." + y))
               << " h " << dateText(hijri) << " g " << dateText(back) << " a "
-              << fingerprint(qelvaran_answer(d.c_str(), m.c_str(), y.c_str(), 0));
+              << fingerprint(qelvaran_answer(d.data(), d.size(), m.data(), m.size(), y.data(),
+                                             y.size(), 0));
     if (hijri) {
         const std::string hd = std::to_string(hijri->day);
         const std::string hm = std::to_string(hijri->month);
         const std::string hy = std::to_string(hijri->year);
-        std::cout << ' ' << fingerprint(qelvaran_answer(hd.c_str(), hm.c_str(), hy.c_str(), 1));
+        std::cout << ' '
+                  << fingerprint(qelvaran_answer(hd.data(), hd.size(), hm.data(), hm.size(),
+                                                 hy.data(), hy.size(), 1));
     }
     std::cout << '\n';
 }
@@ -100,7 +103,7 @@ int main() {
                                  std::to_string(date->calendar ? static_cast<int>(*date->calendar)
                                                                : -1)
                            : std::string("none"))
-                  << " | " << qelvaran_judge_piece(text.data(), 0) << '\n';
+                  << " | " << qelvaran_judge_piece(text.data(), text.size(), 0) << '\n';
     }
     return 0;
 }

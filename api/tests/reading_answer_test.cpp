@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "api/json_answer.h"
 #include "api/qelvaran.h"
 #include "texts/entry_words.h"
 #include "texts/front_words.h"
@@ -44,6 +46,23 @@ std::pair<std::size_t, std::size_t> paragraphsShown(const ReadingAnswer& answer)
         shown.second += paragraph.spoken.empty() ? 0 : 1;
     }
     return shown;
+}
+
+// The C calls with each text given whole, U+0000 included, by its length.
+std::string answerOf(std::string_view day, std::string_view month, std::string_view year,
+                     int hijri) {
+    return qelvaran_answer(day.data(), day.size(), month.data(), month.size(), year.data(),
+                           year.size(), hijri);
+}
+
+std::string pieceOf(std::string_view piece, int box) {
+    return qelvaran_judge_piece(piece.data(), piece.size(), box);
+}
+
+std::string keyOf(std::string_view typed, int box, int length, int selection, int caretAtEnd,
+                  int nextIsEmpty) {
+    return qelvaran_judge_key(typed.data(), typed.size(), box, length, selection, caretAtEnd,
+                              nextIsEmpty);
 }
 
 TEST(ReadingAnswer, AGregorianDateGivesFourParagraphsUnderTheirCaptions) {
@@ -122,8 +141,8 @@ TEST(ReadingAnswer, ABoxThatHoldsNoDigitsIsRefused) {
 
 TEST(CApi, AnswersInJson) {
     EXPECT_EQ(qelvaran_api_version(), kAnswerVersion);
-    const std::string answer = qelvaran_answer("\u200F15", "6", "1990", 0);
-    EXPECT_EQ(answer.rfind(R"({"version":1,"read":true,"calendar":"gregorian","paragraphs":[)", 0),
+    const std::string answer = answerOf("\u200F15", "6", "1990", 0);
+    EXPECT_EQ(answer.rfind(R"({"version":2,"read":true,"calendar":"gregorian","paragraphs":[)", 0),
               0U);
     EXPECT_NE(answer.find(R"("caption":"صفات البرج")"), std::string::npos);
     // The copy's blank lines are escaped; no raw line break breaks the JSON.
@@ -132,22 +151,21 @@ TEST(CApi, AnswersInJson) {
     EXPECT_NE(answer.find(R"("faults":[],"hijriLine":"","hijriLineSpoken":"","copyText":")"),
               std::string::npos);
 
-    const std::string refused = qelvaran_answer("31", "4", nullptr, 1);
+    const std::string refused = qelvaran_answer("31", 2, "4", 1, nullptr, 0, 1);
     EXPECT_NE(refused.find(R"("read":false,"calendar":"hijri")"), std::string::npos);
     EXPECT_NE(refused.find(R"("faults":[{"box":"day","reason":"اكتب)"), std::string::npos);
     EXPECT_NE(refused.find(R"({"box":"year","reason":)"), std::string::npos);
 }
 
 TEST(CApi, APieceIsKeptHandedOnOrRefused) {
-    EXPECT_EQ(std::string(qelvaran_judge_piece(" \u200F199012 ", 2)),
-              R"({"kind":"digits","text":"1990"})");
-    EXPECT_EQ(std::string(qelvaran_judge_piece("21 ذو القعدة 1410 هـ", 0)),
+    EXPECT_EQ(std::string(pieceOf(" \u200F199012 ", 2)), R"({"kind":"digits","text":"1990"})");
+    EXPECT_EQ(std::string(pieceOf("21 ذو القعدة 1410 هـ", 0)),
               R"({"kind":"date","day":"21","month":"11","year":"1410","calendar":"hijri"})");
-    EXPECT_EQ(std::string(qelvaran_judge_piece("15/6/1990", 1)),
+    EXPECT_EQ(std::string(pieceOf("15/6/1990", 1)),
               R"({"kind":"date","day":"15","month":"6","year":"1990","calendar":""})");
-    EXPECT_EQ(std::string(qelvaran_judge_piece("15", 3)), R"({"error":"no such box"})");
-    EXPECT_EQ(std::string(qelvaran_judge_piece("15", -1)), R"({"error":"no such box"})");
-    EXPECT_EQ(std::string(qelvaran_judge_piece("a\"b", 0)),
+    EXPECT_EQ(std::string(pieceOf("15", 3)), R"({"error":"no such box"})");
+    EXPECT_EQ(std::string(pieceOf("15", -1)), R"({"error":"no such box"})");
+    EXPECT_EQ(std::string(pieceOf("a\"b", 0)),
               std::string(R"({"kind":"none","reason":")") + std::string(kNoDateMessage) + "\"}");
 }
 
@@ -181,8 +199,8 @@ class CApiKey : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(CApiKey, AKeyIsJudgedAsTheWindowsBoxJudgesIt) {
     const KeyCase& key = GetParam();
-    EXPECT_EQ(std::string(qelvaran_judge_key(key.typed, key.box, key.length, key.selection,
-                                             key.caretAtEnd, key.nextIsEmpty)),
+    EXPECT_EQ(std::string(keyOf(key.typed, key.box, key.length, key.selection, key.caretAtEnd,
+                                key.nextIsEmpty)),
               std::string(R"({"outcome":")") + std::string(key.outcome) + R"(","reason":")" +
                   std::string(key.reason) + "\"}");
 }
@@ -198,9 +216,90 @@ INSTANTIATE_TEST_SUITE_P(Keys, CApiKey, testing::ValuesIn(kKeyCases),
                              return name;
                          });
 
+using namespace std::string_view_literals;
+
+// Every character that a JSON string cannot hold as it is gets its escape: the line break its
+// short one, every other control character its code in four hexadecimal digits.
+TEST(Json, EveryControlCharacterIsEscaped) {
+    for (int code = 0; code < 0x20; ++code) {
+        std::string expected(16, '\0');
+        expected.resize(static_cast<std::size_t>(
+            std::snprintf(expected.data(), expected.size(), "\"\\u%04x\"", code)));
+        if (code == '\n') {
+            expected = R"("\n")";
+        }
+        std::string written;
+        json::appendString(written, std::string(1, static_cast<char>(code)));
+        EXPECT_EQ(written, expected) << "code " << code;
+    }
+    std::string quoted;
+    json::appendString(quoted, "a\"b\\c");
+    EXPECT_EQ(quoted, R"("a\"b\\c")");
+}
+
+// A text reaches the engine whole and as the window's box hands it over: a U+0000 inside it is a
+// character like any other, and a byte sequence that is not well-formed UTF-8 reads as U+FFFD,
+// never as the digit or separator it would spell if it were.
+TEST(CApi, ATextIsReadWholeAndAsWellFormedUtf8) {
+    const std::string refusedDay = answerOf(
+        "1\0"
+        "5"sv,
+        "6", "1990", 0);
+    EXPECT_NE(refusedDay.find(R"("read":false)"), std::string::npos) << refusedDay;
+    EXPECT_NE(refusedDay.find(R"("faults":[{"box":"day")"), std::string::npos) << refusedDay;
+    EXPECT_EQ(refusedDay, answerOf("1\xEF\xBF\xBD"
+                                   "5",
+                                   "6", "1990", 0));
+    EXPECT_EQ(pieceOf("1\0"
+                      "5"sv,
+                      0),
+              pieceOf("1\xEF\xBF\xBD"
+                      "5",
+                      0));
+    EXPECT_NE(pieceOf("1\0"
+                      "5"sv,
+                      0),
+              R"({"kind":"digits","text":"1"})");
+    EXPECT_EQ(keyOf("\0"sv, 0, 0, 0, 1, 1), keyOf("a", 0, 0, 0, 1, 1));
+
+    // «15» and «/» written overlong, in two, three and four bytes; «5» as an encoded surrogate
+    // pair's first half.
+    for (const std::string_view overlong :
+         {"\xC0\xB1\xC0\xB5"sv, "\xE0\x80\xB1\xE0\x80\xB5"sv, "\xF0\x80\x80\xB1\xF0\x80\x80\xB5"sv,
+          "1\xED\xA0\x80"sv, "1\xF4\x90\x80\x80"sv}) {
+        EXPECT_EQ(pieceOf(overlong, 0).rfind(R"({"kind":"none")", 0), 0U) << pieceOf(overlong, 0);
+        EXPECT_NE(answerOf(overlong, "6", "1990", 0).find(R"("read":false)"), std::string::npos);
+    }
+    // An overlong «/» joins no date: it is two unknown characters, as U+FFFD twice is, and a
+    // fourth number then leaves the text without one.
+    EXPECT_EQ(pieceOf("15/6/1990 5", 0).rfind(R"({"kind":"date")", 0), 0U);
+    EXPECT_EQ(pieceOf("15\xC0\xAF"
+                      "6\xC0\xAF"
+                      "1990 5",
+                      0),
+              pieceOf("15\uFFFD\uFFFD"
+                      "6\uFFFD\uFFFD"
+                      "1990 5",
+                      0));
+    EXPECT_EQ(pieceOf("15\xC0\xAF"
+                      "6\xC0\xAF"
+                      "1990 5",
+                      0)
+                  .rfind(R"({"kind":"none")", 0),
+              0U);
+    EXPECT_EQ(keyOf("\xE0\x80\xB1", 0, 0, 0, 1, 1), keyOf("a", 0, 0, 0, 1, 1));
+    EXPECT_EQ(keyOf("\xC0\xAF", 0, 2, 0, 1, 1), keyOf("a", 0, 2, 0, 1, 1));
+}
+
+TEST(CApi, ANullTextIsEmpty) {
+    EXPECT_EQ(std::string(qelvaran_answer(nullptr, 5, nullptr, 0, nullptr, 3, 0)),
+              answerOf("", "", "", 0));
+    EXPECT_EQ(std::string(qelvaran_judge_piece(nullptr, 4, 0)), pieceOf("", 0));
+}
+
 TEST(CApi, AKeyForNoBoxIsAnError) {
-    EXPECT_EQ(std::string(qelvaran_judge_key("1", 3, 0, 0, 1, 1)), R"({"error":"no such box"})");
-    EXPECT_EQ(std::string(qelvaran_judge_key("1", 0, -1, 0, 1, 1)), R"({"error":"no such box"})");
+    EXPECT_EQ(std::string(keyOf("1", 3, 0, 0, 1, 1)), R"({"error":"no such box"})");
+    EXPECT_EQ(std::string(keyOf("1", 0, -1, 0, 1, 1)), R"({"error":"no such box"})");
 }
 
 // Fields of the words' JSON as the window has them: a name, then its text.

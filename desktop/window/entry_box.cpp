@@ -46,7 +46,8 @@ QString frameStyleSheet() {
 // Dash and gap in widths of the pen.
 const QList<qreal> kFaultDashes{2.0, 1.0};
 
-// The code points of a text, an unpaired surrogate standing for itself.
+// The code points of a text, an unpaired surrogate read as U+FFFD, as the engine reads a text
+// that is not well-formed and as a page's text reaches it.
 std::u32string codePointsOf(QStringView text) {
     std::u32string points;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -55,7 +56,7 @@ std::u32string codePointsOf(QStringView text) {
             points.push_back(QChar::surrogateToUcs4(unit, text.at(i + 1)));
             ++i;
         } else {
-            points.push_back(unit.unicode());
+            points.push_back(unit.isSurrogate() ? U'\uFFFD' : char32_t{unit.unicode()});
         }
     }
     return points;

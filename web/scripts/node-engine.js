@@ -6,6 +6,7 @@
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { engineSurface } from '../src/engine-surface.js';
 
 export function engineDir() {
   const dir = process.env.QELVARAN_ENGINE_DIR;
@@ -19,14 +20,5 @@ export async function loadNodeEngine(dir = engineDir()) {
   const module = await createQelvaranEngine({
     wasmBinary: readFileSync(path.join(dir, 'qelvaran_engine.wasm')),
   });
-  const answer = module.cwrap('qelvaran_answer', 'string', ['string', 'string', 'string', 'number']);
-  const judgePiece = module.cwrap('qelvaran_judge_piece', 'string', ['string', 'number']);
-  const judgeKey = module.cwrap('qelvaran_judge_key', 'string',
-                                ['string', 'number', 'number', 'number', 'number', 'number']);
-  return {
-    words: () => JSON.parse(module.ccall('qelvaran_words', 'string', [], [])),
-    answer: (day, month, year, hijri) => JSON.parse(answer(day, month, year, hijri ? 1 : 0)),
-    judgePiece: (piece, box) => JSON.parse(judgePiece(piece, box)),
-    judgeKey: (...args) => JSON.parse(judgeKey(...args)),
-  };
+  return engineSurface(module);
 }

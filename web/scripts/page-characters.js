@@ -5,6 +5,7 @@
 // program's years, the refusals, and the digits a box keeps as typed. The fonts are cut down
 // to these.
 import { loadNodeEngine } from './node-engine.js';
+import { BOX_NAMES } from '../src/engine-surface.js';
 
 // Every text of a JSON value.
 function textsOf(value) {
@@ -35,10 +36,10 @@ export async function pageCharacters() {
     take(engine.answer(day, month, year, false));
     take(engine.answer(day, month, year, true));
   }
-  for (let box = 0; box < 3; ++box) {
+  for (const box of BOX_NAMES) {
     take(engine.judgePiece('abc', box));
-    take(engine.judgeKey('a', box, 0, 0, 1, 1));
-    take(engine.judgeKey('1', box, 4, 0, 1, 0));
+    take(engine.judgeKey('a', box, { length: 0, selection: false, caretAtEnd: true, nextIsEmpty: true }));
+    take(engine.judgeKey('1', box, { length: 4, selection: false, caretAtEnd: true, nextIsEmpty: false }));
   }
   // Digits a box keeps as they were typed: Arabic-Indic and Persian (the full-width ones,
   // which neither face has, are left to the system's fonts).

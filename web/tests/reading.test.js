@@ -96,8 +96,9 @@ test('keys are judged as the window judges them', async ({ page, engine }) => {
   await year.click();
   await page.keyboard.type('19901');
   await expect(year).toHaveValue('1990');
-  await expect(page.locator('#reason-year')).toHaveText(engine.judgeKey('1', 2, 4, 0, 1, 1).reason);
-  await expect(page.locator('#announcer')).toHaveText(engine.judgeKey('1', 2, 4, 0, 1, 1).reason);
+  const { reason } = engine.judgeKey('1', 'year', { length: 4, selection: false, caretAtEnd: true, nextIsEmpty: true });
+  await expect(page.locator('#reason-year')).toHaveText(reason);
+  await expect(page.locator('#announcer')).toHaveText(reason);
 
   const day = page.locator('#Text1');
   await day.click();
