@@ -43,7 +43,8 @@ web-run: web
 	cd web && QELVARAN_ENGINE_DIR=$(CURDIR)/build/web/api QELVARAN_SITE_DIR=$(CURDIR)/build/web/site \
 		npx vite preview --host 127.0.0.1 --port $(WEB_PORT) --strictPort
 
-# The engine's suites under Node, the same answers as the native build's byte for byte, then
+# The engine's suites under Node, the same answers as the native build's byte for byte (every
+# date, and random calls with the seed printed), then
 # the page in Chromium on a phone's screen and a desktop's.
 web-test:
 	scripts/install-deps.sh web
@@ -51,7 +52,7 @@ web-test:
 	cmake --build --preset web -j $(JOBS) --target all engine_dump
 	ctest --preset web -j $(JOBS)
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target engine_dump
+	cmake --build --preset release -j $(JOBS) --target engine_dump engine_replay
 	scripts/compare-web-build.sh build/release build/web
 	scripts/build-site.sh build/web
 	JOBS=$(JOBS) scripts/test-site.sh build/web

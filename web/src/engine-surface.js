@@ -11,25 +11,31 @@
 export const BOX_NAMES = ['day', 'month', 'year'];
 
 const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// Calls the C function `name` with each text (a string, or bytes as they are) as its bytes and
+// length, then the numbers, and gives the answer's bytes; frees what it put in.
+export function callEngine(module, name, texts, numbers = []) {
+  const held = [];
+  try {
+    const args = [];
+    for (const text of texts) {
+      const bytes = typeof text === 'string' ? encoder.encode(text) : text;
+      const at = module._malloc(Math.max(bytes.length, 1));
+      held.push(at);
+      module.HEAPU8.set(bytes, at);  // the view read after malloc, which may have grown the heap
+      args.push(at, bytes.length);
+    }
+    const answer = module[`_${name}`](...args, ...numbers);
+    const heap = module.HEAPU8;
+    return heap.slice(answer, heap.indexOf(0, answer));
+  } finally {
+    for (const at of held) module._free(at);
+  }
+}
 
 export function engineSurface(module) {
-  // Calls `name` with each text as (bytes, length), then the numbers; frees what it put in.
-  const call = (name, texts, numbers = []) => {
-    const held = [];
-    try {
-      const args = [];
-      for (const text of texts) {
-        const bytes = encoder.encode(text);
-        const at = module._malloc(Math.max(bytes.length, 1));
-        held.push(at);
-        module.HEAPU8.set(bytes, at);  // read after malloc, which may have grown the heap
-        args.push(at, bytes.length);
-      }
-      return JSON.parse(module.UTF8ToString(module[`_${name}`](...args, ...numbers)));
-    } finally {
-      for (const at of held) module._free(at);
-    }
-  };
+  const call = (name, texts, numbers) => JSON.parse(decoder.decode(callEngine(module, name, texts, numbers)));
   const boxNumber = (box) => {
     const number = BOX_NAMES.indexOf(box);
     if (number < 0) throw new RangeError(`no box named ${box}`);
