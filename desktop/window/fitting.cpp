@@ -4,11 +4,11 @@
 #include "desktop/window/fitting.h"
 
 #include <QAccessible>
+#include <QCache>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -25,20 +25,28 @@ namespace {
 
 constexpr int kFloorQuarters = 4;  // one point: the floor for a text that fits nowhere
 
-QHash<QString, double>& fittedSizes() {
-    static QHash<QString, double> sizes;
+// The fixed texts need some sixty sizes; the lines made for one date (its Hijri line, a
+// refusal that names its month) would add one each for every date read. The sizes used least
+// lately go first, so that the cache stays this size however many readings are made.
+constexpr qsizetype kFittedSizesKept = 512;
+
+QCache<QString, double>& fittedSizes() {
+    static QCache<QString, double> sizes(kFittedSizesKept);
     return sizes;
 }
 
 }  // namespace
 
 double* findFittedSize(const QString& key) {
-    const auto found = fittedSizes().find(key);
-    return found == fittedSizes().end() ? nullptr : &found.value();
+    return fittedSizes().object(key);
 }
 
 void rememberFittedSize(const QString& key, double points) {
-    fittedSizes().insert(key, points);
+    fittedSizes().insert(key, new double(points));
+}
+
+qsizetype fittedSizesKept() {
+    return fittedSizes().size();
 }
 
 void forgetFittedSizes() {

@@ -29,9 +29,11 @@ struct FitSearch {
 double applyFittingFont(QWidget& widget, const FitSearch& search, int* passes = nullptr);
 
 // Remembers the fitted sizes: the texts and the controls' geometry are fixed, so each text is
-// fitted once per control and font. Keys say all that the fit depends on.
+// fitted once per control and font. Keys say all that the fit depends on. A size found is valid
+// until the next size is remembered. Only so many are kept, the least lately used going first.
 double* findFittedSize(const QString& key);
 void rememberFittedSize(const QString& key, double points);
+qsizetype fittedSizesKept();
 // Forgets every fitted size, so that a benchmark can time the first fit of a text again.
 void forgetFittedSizes();
 

@@ -66,7 +66,7 @@ test('a text with no date is refused beside the box, which keeps what it had', a
   await typeDate(page, ['', '6', '']);
   await paste(page, '#Text2', 'غدا');
   await expect(page.locator('#Text2')).toHaveValue('6');
-  await expect(page.locator('#reason-month')).toHaveText(engine.judgePiece('غدا', 1).reason);
+  await expect(page.locator('#reason-month')).toHaveText(engine.judgePiece('غدا', 'month').reason);
   await expect(page.locator('#Text2')).not.toHaveAttribute('aria-invalid');
 });
 
@@ -78,7 +78,7 @@ test('a date dropped into a box fills the three', async ({ page, engine }) => {
       return data;
     }),
   });
-  const { day, month, year } = engine.judgePiece('1990-06-15', 2);
+  const { day, month, year } = engine.judgePiece('1990-06-15', 'year');
   expect([day, month, year]).toEqual(['15', '06', '1990']);
   expect(await boxValues(page)).toEqual([day, month, year]);
   await expect(page.locator('#Text3')).toBeFocused();

@@ -40,6 +40,7 @@ class TextFitTest : public QObject {
     void fittingAheadLeavesNoLayoutPassForAFirstReading();
     void fittedSizeFollowsTheFont();
     void fittedSizesAreRememberedAndFoundInFewPasses();
+    void fittedSizesStayBoundedAsDatesAreRead();
     void wrappedTextFitsAtTheExactBoundary();
     void buttonsFitTheirHeightToo();
 };
@@ -527,6 +528,31 @@ void TextFitTest::fittedSizeFollowsTheFont() {
 
 // The first fit of a paragraph starts from an estimate close to its size; every later fit of
 // the same text, font and size runs no layout pass.
+// Every Hijri reading shows a line of its own date, which is fitted too: the sizes remembered
+// must not grow with the dates read, or the window's memory grows with every reading.
+void TextFitTest::fittedSizesStayBoundedAsDatesAreRead() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.hijriChoice()->setChecked(true);
+    QList<qsizetype> kept;
+    for (int reading = 0; reading < 900; ++reading) {
+        window.read(QString::number(1 + reading % 28), QString::number(1 + (reading / 28) % 12),
+                    QString::number(1320 + reading % 100));
+        if (reading % 300 == 299) {
+            kept.append(qelvaran::ui::fittedSizesKept());
+        }
+    }
+    auto* line = window.form->findChild<FittingLabel*>(QStringLiteral("hijriDate"));
+    QVERIFY(line != nullptr && !line->text().isEmpty());
+    expectWhollyInside(*line);
+    QCOMPARE(kept.size(), 3);
+    QVERIFY2(kept.last() == kept[1] && kept.last() <= 600,
+             qPrintable(QStringLiteral("sizes kept after 300, 600, 900 readings: %1, %2, %3")
+                            .arg(kept[0])
+                            .arg(kept[1])
+                            .arg(kept[2])));
+}
+
 void TextFitTest::fittedSizesAreRememberedAndFoundInFewPasses() {
     int most = 0;
     int total = 0;
