@@ -91,9 +91,10 @@ fuzz:
 bench:
 	scripts/install-deps.sh build
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target reading_bench window_bench
+	cmake --build --preset release -j $(JOBS) --target reading_bench window_bench memory_bench
 	./build/release/core/bench/reading_bench
 	./build/release/desktop/window/bench/window_bench
+	./build/release/desktop/window/bench/memory_bench
 
 STARTUP_RUNS ?= 21
 bench-startup:
