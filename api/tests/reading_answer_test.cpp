@@ -159,6 +159,9 @@ TEST(CApi, AnswersInJson) {
 
 TEST(CApi, APieceIsKeptHandedOnOrRefused) {
     EXPECT_EQ(std::string(pieceOf(" \u200F199012 ", 2)), R"({"kind":"digits","text":"1990"})");
+    // Each box keeps as many digits as it holds: two for the day and the month.
+    EXPECT_EQ(pieceOf("123", 0), R"({"kind":"digits","text":"12"})");
+    EXPECT_EQ(pieceOf("0612", 1), R"({"kind":"digits","text":"06"})");
     EXPECT_EQ(std::string(pieceOf("21 ذو القعدة 1410 هـ", 0)),
               R"({"kind":"date","day":"21","month":"11","year":"1410","calendar":"hijri"})");
     EXPECT_EQ(std::string(pieceOf("15/6/1990", 1)),

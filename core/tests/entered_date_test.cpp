@@ -103,7 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {DateField::Month, HijriRule::MonthRange},
                      {DateField::Year, HijriRule::YearRange}},
                     {}},
-        // Past the limit, the box keeps the first digits.
+        // A day no month has, in a year whose first months fall before 1900: only the day is
+        // at fault.
+        EnteredCase{"HijriDayOutsideEveryMonth",
+                    {"31", "1", "1317"},
+                    kHijri,
+                    {{DateField::Day, HijriRule::DayRange}},
+                    {}},
+        // Past the limit, each box keeps its first digits: two for the day and the month, four
+        // for the year.
+        EnteredCase{"LongDay", {"123", "6", "1990"}, kGregorian, {}, {12, 6, 1990}},
+        EnteredCase{"LongMonth", {"15", "0612", "1990"}, kGregorian, {}, {15, 6, 1990}},
         EnteredCase{"LongYear", {"15", "6", "199012"}, kGregorian, {}, {15, 6, 1990}}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -115,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"SlashAfterDay", "/", kOneDigitDay, KeyOutcome::MoveOn},
                       KeyCase{"ArabicCommaAfterDay", "،", kFullDay, KeyOutcome::MoveOn},
                       KeyCase{"SpaceAfterDay", " ", kOneDigitDay, KeyOutcome::MoveOn},
+                      // Every separator of a date typed in one go moves on.
+                      KeyCase{"HyphenAfterDay", "-", kFullDay, KeyOutcome::MoveOn},
+                      KeyCase{"DotAfterDay", ".", kOneDigitDay, KeyOutcome::MoveOn},
+                      KeyCase{"BackslashAfterDay", "\\", kFullDay, KeyOutcome::MoveOn},
+                      KeyCase{"ArabicDateSeparatorAfterDay", "\u060D", kFullDay,
+                              KeyOutcome::MoveOn},
+                      KeyCase{"ArabicDecimalSeparatorAfterDay", "\u066B", kOneDigitDay,
+                              KeyOutcome::MoveOn},
+                      KeyCase{"NoBreakSpaceAfterDay", "\u00A0", kFullDay, KeyOutcome::MoveOn},
                       KeyCase{"SlashIntoEmptyBox", "/", kEmptyDay, KeyOutcome::NotADigit},
                       KeyCase{"SpaceIntoEmptyBox", " ", kEmptyDay, KeyOutcome::Take},
                       KeyCase{"SlashInTheYear", "/", kFullYear, KeyOutcome::NotADigit},
@@ -126,6 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"DigitPastTheFullYear", "1", kFullYear, KeyOutcome::Full},
                       KeyCase{"YearDigit", "1", kEmptyYear, KeyOutcome::Take}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A piece pasted or dropped loses its blanks at both ends, and what no one sees, before a box
+// judges it.
+TEST(CleanedPiece, BlanksGoFromBothEnds) {
+    EXPECT_EQ(cleanedPiece(U" \u00A015\t "), U"15");
+    EXPECT_EQ(cleanedPiece(U"\u200F1990\u3000\n"), U"1990");
+    EXPECT_EQ(cleanedPiece(U"19 90 "), U"19 90");
+    EXPECT_EQ(cleanedPiece(U"  "), U"");
+}
 
 TEST(CleanedEntryText, TheCaretFollowsAndWhatWasJustTypedGivesWay) {
     // «1990» with «5» typed after «19»: the 5 gives way, the caret stays after «19».

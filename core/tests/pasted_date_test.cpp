@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         Pasted{"TwoNumbers", "15/6", nullptr, nullptr, nullptr},
         Pasted{"FourNumbers", "15 6 1990 7", nullptr, nullptr, nullptr},
         Pasted{"FourJoinedNumbers", "15/6/1990/7", nullptr, nullptr, nullptr},
+        // A number joined before the three the same way makes them no date either.
+        Pasted{"NumberJoinedBefore", "0555-12-03-1990", nullptr, nullptr, nullptr},
+        Pasted{"NumberJoinedBeforeByDots", "10.1.2.2010", nullptr, nullptr, nullptr},
         Pasted{"AnAddressIsNoDate", "192.168.1.1", nullptr, nullptr, nullptr},
         Pasted{"TwoJoinedDates", "15/6/1990 - 20/7/1992", nullptr, nullptr, nullptr},
         Pasted{"FirstNumberOfFiveDigits", "19900/6/15", nullptr, nullptr, nullptr},
