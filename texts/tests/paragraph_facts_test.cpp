@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -111,6 +112,20 @@ const std::vector<Facts> kFacts = {
 };
 // clang-format on
 
+// The words that turn what follows them into its opposite.
+constexpr std::array<std::string_view, 7> kNegations{"لا", "لم", "لن", "ليس", "لست", "غير", "ما"};
+
+// The word just before `at`, which stands after a space.
+std::string_view wordBefore(std::string_view text, std::size_t at) {
+    const std::size_t end = text.find_last_not_of(' ', at == 0 ? 0 : at - 1);
+    if (at == 0 || end == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t space = text.rfind(' ', end);
+    const std::size_t start = space == std::string_view::npos ? 0 : space + 1;
+    return text.substr(start, end + 1 - start);
+}
+
 void PrintTo(const Facts& facts, std::ostream* out) {
     *out << facts.name;
 }
@@ -127,6 +142,9 @@ TEST_P(ParagraphFacts, SaysWhatTheDesignSaysInItsOrder) {
     for (const std::string_view fact : facts.inOrder) {
         const std::size_t at = text.find(fact, after);
         ASSERT_NE(at, std::string_view::npos) << "«" << fact << "» is missing, or out of its order";
+        const std::string_view before = wordBefore(text, at);
+        EXPECT_EQ(std::find(kNegations.begin(), kNegations.end(), before), kNegations.end())
+            << "«" << fact << "» is said after «" << before << "», which turns it around";
         after = at + fact.size();
     }
     for (const std::string_view none : facts.absent) {

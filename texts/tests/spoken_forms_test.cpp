@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         Spoken{"AlifMaqsura", "على الأقل إلى الغد حتى", "على الأقل إلى الغد حتى"},
         Spoken{"YaBeforeAMark", "الحادى عشر ، الذى.", "الحادي عشر ، الذي."},
         Spoken{"YaBeforeABracket", "هى [القوس]", "هي [القوس]"},
+        // The words of the messages, the Hijri line and the refusals whose «ى» is a ya.
+        Spoken{"NextBoxYa", "انتقل إلى المربع التالى بمفتاح Tab", "انتقل إلى المربع التالي بمفتاح Tab"},
+        Spoken{"HijriLineYa", "سنة 1990 ميلادى ، ذى القعدة", "سنة 1990 ميلادي ، ذي القعدة"},
         Spoken{"UnknownWordKept", "مصطفى", "مصطفى"},
         Spoken{"HijriMonthsKept", "جمادى الأولى", "جمادى الأولى"},
         Spoken{"AlifInsideAWord", "فىه", "فىه"},
