@@ -59,6 +59,7 @@ class AccessibilityTest : public QObject {
     void aMenuOpeningSaysNoWindowOverIt_data();
     void aMenuOpeningSaysNoWindowOverIt();
     void everyLaterContextMenuSpeaksAsTheFirst();
+    void contextMenuItemsAreToldAndPressedAsTheyAreShown();
     void aLeftContextMenuStillLeadsBackToTheFocus_data();
     void aLeftContextMenuStillLeadsBackToTheFocus();
     void shiftF10OpensTheMenuAtTheCaret_data();
@@ -763,6 +764,51 @@ void AccessibilityTest::everyLaterContextMenuSpeaksAsTheFirst() {
         QTRY_VERIFY(!menu->isVisible());
         previous = menu;
     }
+}
+
+// What a screen reader is told of a context menu's items: the active one as focused and no other,
+// each one's shortcut, and pressed through its action interface it does its work and the menu
+// closes, as a click would.
+void AccessibilityTest::contextMenuItemsAreToldAndPressedAsTheyAreShown() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    QVERIFY(window.active);
+    window.form->setAssistiveTechnologyCheck([] { return true; });
+    window.read("15", "6", "1990");
+    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    auto* paragraph = window.form->findChild<QWidget*>(QStringLiteral("Label4"));
+    QTest::keyClick(paragraph, Qt::Key_F10, Qt::ShiftModifier);
+    QPointer<QMenu> menu;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    auto* copy = window.form->findChild<QAction*>(QStringLiteral("copyReading"));
+    QVERIFY(copy != nullptr);
+    QCOMPARE(menu->activeAction(), copy);
+    QAccessibleInterface* menuItems = accessibleOf(menu);
+    QAccessibleInterface* copyItem = nullptr;
+    for (int i = 0; i < menuItems->childCount(); ++i) {
+        QAccessibleInterface* item = menuItems->child(i);
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->state().focused, item->object() == copy);
+        if (item->object() == copy) {
+            copyItem = item;
+        }
+    }
+    QVERIFY(copyItem != nullptr);
+    QVERIFY(!copy->shortcut().isEmpty());
+    QCOMPARE(copyItem->text(QAccessible::Accelerator),
+             copy->shortcut().toString(QKeySequence::NativeText));
+    // The arrow moves the focus, as it moves the active item.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY(menu->activeAction() != copy);
+    QVERIFY(!copyItem->state().focused);
+
+    QGuiApplication::clipboard()->clear();
+    QAccessibleActionInterface* press = copyItem->actionInterface();
+    QVERIFY(press != nullptr);
+    QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(menu.isNull() || !menu->isVisible());
+    QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("15/6/1990")));
 }
 
 void AccessibilityTest::aLeftContextMenuStillLeadsBackToTheFocus_data() {
