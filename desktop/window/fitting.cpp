@@ -183,23 +183,39 @@ void FittingLabel::quietTextControl() {
     }
 }
 
+std::optional<QAccessible::Event> textChangeToTell(const QString& before, const QString& after) {
+    if (after == before) {
+        return std::nullopt;
+    }
+    if (before.isEmpty()) {
+        return QAccessible::TextInserted;
+    }
+    return after.isEmpty() ? QAccessible::TextRemoved : QAccessible::TextUpdated;
+}
+
 void FittingLabel::tellTextChange(const QString& heardBefore) {
     if (heardAsText() == nullptr) {
         return;
     }
     const QString heard = heardText();
-    if (heard == heardBefore) {
-        return;
-    }
-    if (heardBefore.isEmpty()) {
-        QAccessibleTextInsertEvent inserted(this, 0, heard);
-        QAccessible::updateAccessibility(&inserted);
-    } else if (heard.isEmpty()) {
-        QAccessibleTextRemoveEvent removed(this, 0, heardBefore);
-        QAccessible::updateAccessibility(&removed);
-    } else {
-        QAccessibleTextUpdateEvent replaced(this, 0, heardBefore, heard);
-        QAccessible::updateAccessibility(&replaced);
+    switch (textChangeToTell(heardBefore, heard).value_or(QAccessible::InvalidEvent)) {
+        case QAccessible::TextInserted: {
+            QAccessibleTextInsertEvent inserted(this, 0, heard);
+            QAccessible::updateAccessibility(&inserted);
+            break;
+        }
+        case QAccessible::TextRemoved: {
+            QAccessibleTextRemoveEvent removed(this, 0, heardBefore);
+            QAccessible::updateAccessibility(&removed);
+            break;
+        }
+        case QAccessible::TextUpdated: {
+            QAccessibleTextUpdateEvent replaced(this, 0, heardBefore, heard);
+            QAccessible::updateAccessibility(&replaced);
+            break;
+        }
+        default:
+            break;
     }
 }
 

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAccessibleTextInterface;
 
@@ -101,6 +103,11 @@ class FittingText : public Widget {
 // from the word it belongs to; and the space before the last word, so that no paragraph ends
 // with a line of one word.
 QString withArabicLineBreaks(const QString& text);
+
+// The change a screen reader is told of when a text it hears goes from `before` to `after`:
+// an insertion into nothing, a removal of everything, a replacement, or nothing when the text
+// is the same.
+std::optional<QAccessible::Event> textChangeToTell(const QString& before, const QString& after);
 
 class FittingLabel : public FittingText<QLabel> {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QToolTip>
 #include <QtTest>
+#include <optional>
 #include <vector>
 
 #include "desktop/window/layout.h"
@@ -39,6 +40,7 @@ class AccessibilityTest : public QObject {
     void paragraphsAreReadByLineAndSentence();
     void paragraphCharactersLieWhereTheyAreDrawn();
     void aParagraphTellsItsSelection();
+    void aParagraphTellsOnlyChangesOfItsText();
     void aSelectionPastVowelledWordsIsWhereItIs();
     void theHelpMenuItemsAreNamedForTheEar();
     void paragraphsAreTextsNamedByTheirParagraph();
@@ -361,6 +363,20 @@ void AccessibilityTest::aParagraphTellsItsSelection() {
 
 // Past a word the ear gets with its vowels, «ترى» of Leo, a selection still covers the same
 // words, told and made: offsets count the spoken text's characters.
+// A paragraph tells a screen reader of each change of its text, once, and of nothing else: a
+// text given again, or a blank paragraph blanked again (as the reset of empty boxes does),
+// says nothing.
+void AccessibilityTest::aParagraphTellsOnlyChangesOfItsText() {
+    using qelvaran::ui::textChangeToTell;
+    const QString paragraph = paragraphOf("الجوزاء");
+    const QString other = paragraphOf("الثور");
+    QCOMPARE(textChangeToTell(QString(), paragraph), QAccessible::TextInserted);
+    QCOMPARE(textChangeToTell(paragraph, paragraph), std::nullopt);
+    QCOMPARE(textChangeToTell(paragraph, other), QAccessible::TextUpdated);
+    QCOMPARE(textChangeToTell(other, QString()), QAccessible::TextRemoved);
+    QCOMPARE(textChangeToTell(QString(), QString()), std::nullopt);
+}
+
 void AccessibilityTest::aSelectionPastVowelledWordsIsWhereItIs() {
     StartedWindow window;
     QVERIFY(window.hasEveryControl());

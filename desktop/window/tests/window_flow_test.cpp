@@ -49,6 +49,7 @@ class WindowFlowTest : public QObject {
     void dateKeysOnAParagraphGoToTheDay_data();
     void dateKeysOnAParagraphGoToTheDay();
     void ctrlCCopiesTheLastSelection();
+    void aCopiedParagraphIsTheTextAsWritten();
     void aPastedWholeDateFillsTheThreeBoxes_data();
     void aPastedWholeDateFillsTheThreeBoxes();
     void aPasteWithoutAMarkKeepsTheCalendarChosen_data();
@@ -366,6 +367,23 @@ void WindowFlowTest::ctrlCCopiesTheLastSelection() {
     QTRY_COMPARE(year->selectedText(), QStringLiteral("1990"));
     QTest::keyClick(year, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("1990"));
+}
+
+// The no-break spaces that keep the marks on their lines are the drawing's, not the text's: a
+// paragraph selected whole and copied is its text as written.
+void WindowFlowTest::aCopiedParagraphIsTheTextAsWritten() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.read("15", "6", "1990");
+    qelvaran::ui::FittingLabel* sign = window.label("Label4");
+    QVERIFY(sign->text().contains(QChar(0x00A0)));
+    sign->setFocus(Qt::OtherFocusReason);
+    sign->setSelection(0, static_cast<int>(sign->text().size()));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(sign, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(!copied.contains(QChar(0x00A0)));
+    QCOMPARE(copied.trimmed(), paragraphOf("الجوزاء").trimmed());
 }
 
 void WindowFlowTest::aPastedWholeDateFillsTheThreeBoxes_data() {
