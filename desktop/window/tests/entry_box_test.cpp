@@ -40,6 +40,7 @@ class EntryBoxTest : public QObject {
     void aPieceThatIsNoDateLeavesTheBox();
     void aDateTypedInOneGoFillsTheBoxes_data();
     void aDateTypedInOneGoFillsTheBoxes();
+    void aSeparatorMovesOnOverWhatTheNextBoxHeld();
     void arabicIndicDigitsStandAsTallAsWesternOnes_data();
     void arabicIndicDigitsStandAsTallAsWesternOnes();
 };
@@ -441,10 +442,16 @@ void EntryBoxTest::aPieceThatIsNoDateLeavesTheBox() {
     qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
     entry->setFocus(Qt::OtherFocusReason);
     entry->setText(before);
+    // The caret inside the text, where the piece would have gone.
+    const int caret = static_cast<int>(before.size() / 2);
+    entry->setCursorPosition(caret);
     QSignalSpy refused(entry, &qelvaran::ui::EntryBox::pieceRefused);
     pasteInto(entry, way, pasted);
     QTRY_COMPARE(refused.count(), 1);
     QCOMPARE(entry->text(), before);
+    if (way != QLatin1String("drop")) {  // a drop puts the caret where it fell
+        QCOMPARE(entry->cursorPosition(), caret);
+    }
     const QString note = QString::fromUtf8(qelvaran::kNoDateMessage);
     const auto* announcer = window.form->findChild<qelvaran::ui::Announcer*>();
     QVERIFY(announcer != nullptr);
@@ -486,6 +493,22 @@ void EntryBoxTest::aDateTypedInOneGoFillsTheBoxes() {
     QCOMPARE(refusedInTheYear.count(), refused);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(window.label("Label4")->content(), paragraphOf("الجوزاء"));
+}
+
+// A date typed over an earlier one: a separator moves on to the next box with its text
+// selected, so that the next digits replace the month and the year rather than join them.
+void EntryBoxTest::aSeparatorMovesOnOverWhatTheNextBoxHeld() {
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    window.type("15", "6", "1990");
+    window.entry("Text1")->setFocus(Qt::OtherFocusReason);
+    window.entry("Text1")->selectAll();
+    for (const QChar c : QStringLiteral("3/7/1977")) {
+        typeInto(QApplication::focusWidget(), QString(c));
+    }
+    QCOMPARE(window.entry("Text1")->text(), QStringLiteral("3"));
+    QCOMPARE(window.entry("Text2")->text(), QStringLiteral("7"));
+    QCOMPARE(window.entry("Text3")->text(), QStringLiteral("1977"));
 }
 
 namespace {
