@@ -281,15 +281,21 @@ void EntryBox::drawDigitsAlike() {
             }
         }
         const QFontMetricsF metrics(drawn);
-        const qreal room = width() - 2 * (kMarkedFrameWidth + kTextMargin);
+        const qreal room = textRoom();
         const qreal grown = other.isEmpty()
                                 ? 1.0
                                 : std::min(metrics.tightBoundingRect(western).height() /
                                                metrics.tightBoundingRect(other).height(),
                                            room / metrics.horizontalAdvance(text()));
         if (grown > 1) {
-            // In quarter points, as every fitted size.
-            drawn.setPointSizeF(std::floor(m_fittedPoints * grown * 4) / 4);
+            // In quarter points, as every fitted size; the advance does not grow in proportion
+            // to the size, so a size that would still run past the room gives way.
+            double quarters = std::floor(m_fittedPoints * grown * 4);
+            drawn.setPointSizeF(quarters / 4);
+            while (quarters / 4 > m_fittedPoints &&
+                   QFontMetricsF(drawn).horizontalAdvance(text()) > room) {
+                drawn.setPointSizeF(--quarters / 4);
+            }
         }
     }
     if (drawn.pointSizeF() != font().pointSizeF()) {
@@ -331,11 +337,14 @@ void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
     popUpContextMenu(*menu, *event);
 }
 
+int EntryBox::textRoom() const {
+    return width() - 2 * (kMarkedFrameWidth + kTextMargin);
+}
+
 bool EntryBox::textFits() const {
     const QFontMetrics metrics = fontMetrics();
-    const int roomWidth = width() - 2 * (kMarkedFrameWidth + kTextMargin);
     const int roomHeight = height() - 2 * kMarkedFrameWidth;
-    return metrics.horizontalAdvance(QString(m_limit, QLatin1Char('0'))) <= roomWidth &&
+    return metrics.horizontalAdvance(QString(m_limit, QLatin1Char('0'))) <= textRoom() &&
            metrics.height() <= roomHeight;
 }
 

@@ -45,8 +45,10 @@ class EntryBox : public FittingText<QLineEdit> {
     void setContextActions(const QList<QAction*>& actions) { m_contextActions = actions; }
     // The box a date typed in one go goes on into, and that a separator typed moves on to.
     void setNextBox(EntryBox* next) { m_nextBox = next; }
-    // Whether `limit` zeros, the widest text the box can hold, fit inside the frame of a
-    // marked box, the thicker of the two.
+    // The width its text may take: inside the frame of a marked box, the thicker of the two,
+    // and the margins.
+    int textRoom() const;
+    // Whether `limit` zeros, the widest text the box can hold, fit in that room.
     bool textFits() const override;
 
   Q_SIGNALS:

@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "desktop/window/announcer.h"
@@ -43,6 +44,8 @@ class EntryBoxTest : public QObject {
     void aSeparatorMovesOnOverWhatTheNextBoxHeld();
     void arabicIndicDigitsStandAsTallAsWesternOnes_data();
     void arabicIndicDigitsStandAsTallAsWesternOnes();
+    void grownDigitsStayWithinTheBox_data();
+    void grownDigitsStayWithinTheBox();
 };
 
 namespace {
@@ -570,6 +573,57 @@ void EntryBoxTest::arabicIndicDigitsStandAsTallAsWesternOnes() {
     QVERIFY2(
         easternHeight * 100 >= westernHeight * percent,
         qPrintable(QStringLiteral("%1 px against %2 px").arg(easternHeight).arg(westernHeight)));
+}
+
+void EntryBoxTest::grownDigitsStayWithinTheBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("digits");
+    // clang-format off
+    QTest::newRow("year, the widest Arabic-Indic") << "Text3" << "٨٨٨٨";
+    QTest::newRow("year, the widest Persian")      << "Text3" << "۸۸۸۸";
+    QTest::newRow("year, Arabic-Indic")            << "Text3" << "١٩٩٠";
+    QTest::newRow("day, the widest Arabic-Indic")  << "Text1" << "٨٨";
+    QTest::newRow("month, Persian")                << "Text2" << "۱۲";
+    // clang-format on
+}
+
+// The other digits grow to the Western ones' height only as far as the box has room, and by
+// whole quarter points, as every fitted size: the grown text never runs past the frame.
+void EntryBoxTest::grownDigitsStayWithinTheBox() {
+    QFETCH(QString, box);
+    QFETCH(QString, digits);
+    StartedWindow window;
+    QVERIFY(window.hasEveryControl());
+    qelvaran::ui::EntryBox* entry = window.entry(qPrintable(box));
+    const double fitted = entry->font().pointSizeF();
+    entry->setText(digits);
+    const double drawn = entry->font().pointSizeF();
+    QVERIFY2(drawn >= fitted,
+             qPrintable(QStringLiteral("%1 pt from %2 pt").arg(drawn).arg(fitted)));
+    QCOMPARE(std::fmod(drawn * 4, 1.0), 0.0);
+    // No taller than the Western digits at the size fitted: zeros left out, which are dots in
+    // every block but the Western one.
+    QString western;
+    QString other;
+    for (const QChar c : digits) {
+        if (c.digitValue() > 0) {
+            western.append(QChar(u'0' + c.digitValue()));
+            other.append(c);
+        }
+    }
+    QFont atFitted = entry->font();
+    atFitted.setPointSizeF(fitted);
+    const QFontMetricsF fittedMetrics(atFitted);
+    const double tallest = fitted * fittedMetrics.tightBoundingRect(western).height() /
+                           fittedMetrics.tightBoundingRect(other).height();
+    QVERIFY2(drawn <= tallest,
+             qPrintable(
+                 QStringLiteral("%1 pt, past the Western digits' %2 pt").arg(drawn).arg(tallest)));
+    const qreal advance = QFontMetricsF(entry->font()).horizontalAdvance(digits);
+    QVERIFY2(advance <= entry->textRoom(), qPrintable(QStringLiteral("%1 px in %2 px at %3 pt")
+                                                          .arg(advance)
+                                                          .arg(entry->textRoom())
+                                                          .arg(drawn)));
 }
 
 QTEST_MAIN(EntryBoxTest)
