@@ -83,3 +83,34 @@ test('a date dropped into a box fills the three', async ({ page, engine }) => {
   expect(await boxValues(page)).toEqual([day, month, year]);
   await expect(page.locator('#Text3')).toBeFocused();
 });
+
+test('a pasted Hijri date, and its undo, show the forms of the calendar the boxes are in', async ({ page, engine }) => {
+  const forms = (calendar) => engine.words().boxes.map((box) => (calendar === 'hijri' ? box.hijriForm : box.form));
+  const shownForms = () => Promise.all(['day', 'month', 'year'].map((box) => page.locator(`#form-${box}`).textContent()));
+  await paste(page, '#Text1', '21/11/1410 هـ');
+  await expect(page.locator('#hijri')).toBeChecked();
+  expect(await shownForms()).toEqual(forms('hijri'));
+  await page.keyboard.press('ControlOrMeta+Z');
+  await expect(page.locator('#hijri')).not.toBeChecked();
+  expect(await shownForms()).toEqual(forms('gregorian'));
+});
+
+test('a text with no date is said as well as shown', async ({ page, engine }) => {
+  const { reason } = engine.judgePiece('غدا', 'day');
+  await paste(page, '#Text1', 'غدا');
+  await expect(page.locator('#reason-day')).toHaveText(reason);
+  await expect(page.locator('#announcer')).toHaveText(reason);
+});
+
+test('an edit after a paste is undone as an edit, not as the paste', async ({ page }) => {
+  await paste(page, '#Text1', '15/6/1990');
+  expect(await boxValues(page)).toEqual(['15', '6', '1990']);
+  await page.locator('#Text3').focus();
+  await page.keyboard.press('End');
+  await page.keyboard.press('Backspace');
+  await expect(page.locator('#Text3')).toHaveValue('199');
+  await page.keyboard.press('ControlOrMeta+Z');
+  // The paste stays: only the deletion may be taken back.
+  expect((await boxValues(page)).slice(0, 2)).toEqual(['15', '6']);
+  await expect(page.locator('#Text3')).not.toHaveValue('');
+});

@@ -179,3 +179,52 @@ test('the introduction is the first view, and the Help menu gives its three mess
   await readDate(page, ['15', '6', '1990']);
   await expect(page.locator('#introduction')).toBeHidden();
 });
+
+test('a digit typed into a box at fault keeps the fault\'s reason beside it', async ({ page, engine }) => {
+  await readDate(page, ['0', '6', '1990']);
+  const { reason } = engine.answer('0', '6', '1990', false).faults[0];
+  await expect(page.locator('#Text1')).toHaveAttribute('aria-invalid', 'true');
+  await page.locator('#Text1').focus();
+  await page.keyboard.press('End');
+  await page.keyboard.type('5');
+  await expect(page.locator('#Text1')).toHaveValue('05');
+  expect(await seenText(page.locator('#reason-day'))).toBe(reason);
+});
+
+test('the Hijri line goes when the calendar changes', async ({ page }) => {
+  await readDate(page, ['21', '11', '1410'], { hijri: true });
+  await expect(page.locator('#hijri-line')).not.toBeEmpty();
+  await page.locator('#hijri').uncheck();
+  await expect(page.locator('#hijri-line')).toBeEmpty();
+});
+
+test('a date read shows the number of its day as a paragraph, under its caption', async ({ page, engine }) => {
+  await readDate(page, ['15', '6', '1990']);
+  const answer = engine.answer('15', '6', '1990', false);
+  expect(answer.paragraphs[3].text).not.toBe('');
+  const day = page.locator('#Label7');
+  await expect(day).toBeVisible();
+  await expect(day).not.toHaveClass(/error-display/);
+  await expect(day.locator('h3')).toBeVisible();
+  await expect(day.locator('h3')).toHaveText(answer.paragraphs[3].caption);
+});
+
+test('the same words said twice are said twice: the live region is emptied first', async ({ page, engine }) => {
+  // Every text the live region holds, in turn.
+  await page.evaluate(() => {
+    window.announced = [];
+    const region = document.getElementById('announcer');
+    new MutationObserver(() => window.announced.push(region.textContent))
+      .observe(region, { childList: true, characterData: true, subtree: true });
+  });
+  await readDate(page, ['31', '4', '1990']);
+  await expect(page.locator('#announcer')).not.toBeEmpty();
+  const said = await page.locator('#announcer').textContent();
+  await page.locator('#Text3').press('Enter');
+  await expect.poll(() => page.evaluate(() => window.announced.filter(Boolean).length)).toBe(2);
+  const announced = await page.evaluate(() => window.announced);
+  expect(announced.filter(Boolean)).toEqual([said, said]);
+  // Between the two, the region held nothing.
+  const second = announced.lastIndexOf(said);
+  expect(announced.slice(announced.indexOf(said) + 1, second)).toContain('');
+});

@@ -64,3 +64,22 @@ test('a paragraph selected and copied is its text as seen, without what only the
   await expect.poll(() => page.evaluate(() => navigator.clipboard.readText()).then((text) => text.trim()))
     .toBe(answer.paragraphs[0].text);
 });
+
+test('closing the share sheet is no error', async ({ page }) => {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.addInitScript(() => {
+    window.shareTries = 0;
+    navigator.share = async () => {
+      window.shareTries += 1;
+      throw new DOMException('Share canceled', 'AbortError');
+    };
+  });
+  await page.reload();
+  await readDate(page, ['15', '6', '1990']);
+  await page.locator('#share').click();
+  await expect.poll(() => page.evaluate(() => window.shareTries)).toBe(1);
+  // A turn for an unhandled rejection to be reported.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+  expect(errors).toEqual([]);
+});
