@@ -11,7 +11,8 @@
 #ifndef QELVARAN_H
 #define QELVARAN_H
 
-#include <stddef.h>
+/* C callers have no <cstddef>. */
+#include <stddef.h> /* NOLINT(modernize-deprecated-headers) */
 
 #ifdef __cplusplus
 extern "C" {

@@ -227,7 +227,7 @@ TEST(Json, EveryControlCharacterIsEscaped) {
     for (int code = 0; code < 0x20; ++code) {
         std::string expected(16, '\0');
         expected.resize(static_cast<std::size_t>(
-            std::snprintf(expected.data(), expected.size(), "\"\\u%04x\"", code)));
+            std::snprintf(expected.data(), expected.size(), R"("\u%04x")", code)));
         if (code == '\n') {
             expected = R"("\n")";
         }
@@ -240,58 +240,57 @@ TEST(Json, EveryControlCharacterIsEscaped) {
     EXPECT_EQ(quoted, R"("a\"b\\c")");
 }
 
-// A text reaches the engine whole and as the window's box hands it over: a U+0000 inside it is a
-// character like any other, and a byte sequence that is not well-formed UTF-8 reads as U+FFFD,
-// never as the digit or separator it would spell if it were.
-TEST(CApi, ATextIsReadWholeAndAsWellFormedUtf8) {
-    const std::string refusedDay = answerOf(
-        "1\0"
-        "5"sv,
-        "6", "1990", 0);
+// The texts of the tests below, spelt once: «1», then U+0000 or U+FFFD, then «5»; and
+// «15/6/1990 5» with its slashes as U+FFFD twice, or as the overlong «/» that is two bytes.
+const std::string kNulInside(
+    "1\0"
+    "5",
+    3);
+const std::string kReplacementInside =
+    "1\uFFFD"
+    "5";
+const std::string kReplacedSlashes =
+    "15\uFFFD\uFFFD"
+    "6\uFFFD\uFFFD"
+    "1990 5";
+const std::string kOverlongSlashes =
+    "15\xC0\xAF"
+    "6\xC0\xAF"
+    "1990 5";
+
+// A text reaches the engine whole, as the window's box hands it over: a U+0000 inside it is a
+// character like any other, never the text's end.
+TEST(CApi, ATextIsReadWholeU0000Included) {
+    const std::string refusedDay = answerOf(kNulInside, "6", "1990", 0);
     EXPECT_NE(refusedDay.find(R"("read":false)"), std::string::npos) << refusedDay;
     EXPECT_NE(refusedDay.find(R"("faults":[{"box":"day")"), std::string::npos) << refusedDay;
-    EXPECT_EQ(refusedDay, answerOf("1\xEF\xBF\xBD"
-                                   "5",
-                                   "6", "1990", 0));
-    EXPECT_EQ(pieceOf("1\0"
-                      "5"sv,
-                      0),
-              pieceOf("1\xEF\xBF\xBD"
-                      "5",
-                      0));
-    EXPECT_NE(pieceOf("1\0"
-                      "5"sv,
-                      0),
-              R"({"kind":"digits","text":"1"})");
-    EXPECT_EQ(keyOf("\0"sv, 0, 0, 0, 1, 1), keyOf("a", 0, 0, 0, 1, 1));
+    EXPECT_EQ(refusedDay, answerOf(kReplacementInside, "6", "1990", 0));
+    EXPECT_EQ(pieceOf(kNulInside, 0), pieceOf(kReplacementInside, 0));
+    EXPECT_NE(pieceOf(kNulInside, 0), R"({"kind":"digits","text":"1"})");
+    EXPECT_EQ(keyOf(std::string(1, '\0'), 0, 0, 0, 1, 1), keyOf("a", 0, 0, 0, 1, 1));
+}
 
-    // «15» and «/» written overlong, in two, three and four bytes; «5» as an encoded surrogate
-    // pair's first half.
-    for (const std::string_view overlong :
+// A byte sequence that is not well-formed UTF-8 reads as U+FFFD, never as the digit or
+// separator it would spell if it were: «15» written overlong in two, three and four bytes, and
+// a digit followed by an encoded surrogate or a value past U+10FFFF.
+TEST(CApi, IllFormedUtf8IsNoDigit) {
+    for (const std::string_view illFormed :
          {"\xC0\xB1\xC0\xB5"sv, "\xE0\x80\xB1\xE0\x80\xB5"sv, "\xF0\x80\x80\xB1\xF0\x80\x80\xB5"sv,
           "1\xED\xA0\x80"sv, "1\xF4\x90\x80\x80"sv}) {
-        EXPECT_EQ(pieceOf(overlong, 0).rfind(R"({"kind":"none")", 0), 0U) << pieceOf(overlong, 0);
-        EXPECT_NE(answerOf(overlong, "6", "1990", 0).find(R"("read":false)"), std::string::npos);
+        const std::string piece = pieceOf(illFormed, 0);
+        EXPECT_EQ(piece.rfind(R"({"kind":"none")", 0), 0U) << piece;
+        EXPECT_NE(answerOf(illFormed, "6", "1990", 0).find(R"("read":false)"), std::string::npos);
     }
-    // An overlong «/» joins no date: it is two unknown characters, as U+FFFD twice is, and a
-    // fourth number then leaves the text without one.
-    EXPECT_EQ(pieceOf("15/6/1990 5", 0).rfind(R"({"kind":"date")", 0), 0U);
-    EXPECT_EQ(pieceOf("15\xC0\xAF"
-                      "6\xC0\xAF"
-                      "1990 5",
-                      0),
-              pieceOf("15\uFFFD\uFFFD"
-                      "6\uFFFD\uFFFD"
-                      "1990 5",
-                      0));
-    EXPECT_EQ(pieceOf("15\xC0\xAF"
-                      "6\xC0\xAF"
-                      "1990 5",
-                      0)
-                  .rfind(R"({"kind":"none")", 0),
-              0U);
     EXPECT_EQ(keyOf("\xE0\x80\xB1", 0, 0, 0, 1, 1), keyOf("a", 0, 0, 0, 1, 1));
     EXPECT_EQ(keyOf("\xC0\xAF", 0, 2, 0, 1, 1), keyOf("a", 0, 2, 0, 1, 1));
+}
+
+// An overlong «/» joins no date: it is two unknown characters, as U+FFFD twice is, and a
+// fourth number then leaves the text without one.
+TEST(CApi, AnOverlongSlashJoinsNoDate) {
+    EXPECT_EQ(pieceOf("15/6/1990 5", 0).rfind(R"({"kind":"date")", 0), 0U);
+    EXPECT_EQ(pieceOf(kOverlongSlashes, 0), pieceOf(kReplacedSlashes, 0));
+    EXPECT_EQ(pieceOf(kOverlongSlashes, 0).rfind(R"({"kind":"none")", 0), 0U);
 }
 
 TEST(CApi, ANullTextIsEmpty) {
