@@ -114,3 +114,15 @@ test('an edit after a paste is undone as an edit, not as the paste', async ({ pa
   expect((await boxValues(page)).slice(0, 2)).toEqual(['15', '6']);
   await expect(page.locator('#Text3')).not.toHaveValue('');
 });
+
+test('a paste of megabytes is refused, and the engine reads on', async ({ page, engine }) => {
+  const huge = 'x'.repeat(2 * 1024 * 1024);
+  await paste(page, '#Text1', huge);
+  await expect(page.locator('#reason-day')).toHaveText(engine.judgePiece('x', 'day').reason);
+  await expect(page.locator('#Text1')).toHaveValue('');
+  await paste(page, '#Text3', '1'.repeat(2 * 1024 * 1024));
+  await expect(page.locator('#Text3')).toHaveValue('1111');
+  await typeDate(page, ['15', '6', '1990']);
+  await page.locator('#Text3').press('Enter');
+  await expect.poll(() => shownParagraphs(page)).toEqual(answeredParagraphs(engine.answer('15', '6', '1990', false)));
+});
