@@ -148,6 +148,17 @@ class WindowFocusEvents : public QObject {
     }
 };
 
+// The window started and active, with assistive technology listening, after a reading of
+// 15/6/1990 whose first paragraph took the focus: whether all of that came about.
+bool readAsAScreenReaderUserDoes(StartedWindow& window) {
+    if (!window.hasEveryControl() || !window.active) {
+        return false;
+    }
+    window.form->setAssistiveTechnologyCheck([] { return true; });
+    window.read("15", "6", "1990");
+    return QTest::qWaitFor([] { return focusName() == QLatin1String("Label4"); });
+}
+
 // The item a screen reader is handed when a menu tells it that its active item took the focus:
 // the menu's child at that item's place.
 QAccessibleInterface* activeItemOf(QMenu& menu) {
@@ -700,11 +711,7 @@ void AccessibilityTest::aMenuOpeningSaysNoWindowOverIt() {
     QFETCH(QString, control);
     QFETCH(bool, contextMenu);
     StartedWindow window;
-    QVERIFY(window.hasEveryControl());
-    QVERIFY(window.active);
-    window.form->setAssistiveTechnologyCheck([] { return true; });
-    window.read("15", "6", "1990");
-    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    QVERIFY(readAsAScreenReaderUserDoes(window));
     auto* focus = window.form->findChild<QWidget*>(control);
     focus->setFocus(Qt::TabFocusReason);
     QWindow* handle = window.form->windowHandle();
@@ -745,11 +752,7 @@ void AccessibilityTest::aMenuOpeningSaysNoWindowOverIt() {
 // opens and as the arrow keys move on.
 void AccessibilityTest::everyLaterContextMenuSpeaksAsTheFirst() {
     StartedWindow window;
-    QVERIFY(window.hasEveryControl());
-    QVERIFY(window.active);
-    window.form->setAssistiveTechnologyCheck([] { return true; });
-    window.read("15", "6", "1990");
-    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    QVERIFY(readAsAScreenReaderUserDoes(window));
     QPointer<QMenu> previous;
     for (const char* control : {"Label4", "Label4", "Label3", "Text1", "Command1", "Label4"}) {
         auto* focus = window.form->findChild<QWidget*>(QString::fromLatin1(control));
@@ -787,11 +790,7 @@ void AccessibilityTest::everyLaterContextMenuSpeaksAsTheFirst() {
 // closes, as a click would.
 void AccessibilityTest::contextMenuItemsAreToldAndPressedAsTheyAreShown() {
     StartedWindow window;
-    QVERIFY(window.hasEveryControl());
-    QVERIFY(window.active);
-    window.form->setAssistiveTechnologyCheck([] { return true; });
-    window.read("15", "6", "1990");
-    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    QVERIFY(readAsAScreenReaderUserDoes(window));
     auto* paragraph = window.form->findChild<QWidget*>(QStringLiteral("Label4"));
     QTest::keyClick(paragraph, Qt::Key_F10, Qt::ShiftModifier);
     QPointer<QMenu> menu;
@@ -840,11 +839,7 @@ void AccessibilityTest::aLeftContextMenuStillLeadsBackToTheFocus_data() {
 void AccessibilityTest::aLeftContextMenuStillLeadsBackToTheFocus() {
     QFETCH(QString, control);
     StartedWindow window;
-    QVERIFY(window.hasEveryControl());
-    QVERIFY(window.active);
-    window.form->setAssistiveTechnologyCheck([] { return true; });
-    window.read("15", "6", "1990");
-    QTRY_COMPARE(focusName(), QStringLiteral("Label4"));
+    QVERIFY(readAsAScreenReaderUserDoes(window));
     auto* focus = window.form->findChild<QWidget*>(control);
     focus->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
