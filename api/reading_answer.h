@@ -10,6 +10,7 @@
 
 #include "core/entered_date.h"
 #include "core/hijri.h"
+#include "texts/reading_text.h"
 
 // Everything a front end shows after «الصفات», in one call. What it promises:
 // - The same boxes, calendar and texts give the same answer, byte for byte, on every platform.
@@ -39,7 +40,8 @@ struct ReadingAnswer {
     // The date was read: the paragraphs are its traits, and it can be copied.
     bool read = false;
     Calendar calendar = Calendar::Gregorian;
-    std::array<AnsweredParagraph, 4> paragraphs;
+    // One for each slot shown, in the order shown.
+    std::array<AnsweredParagraph, kShownSlots.size()> paragraphs;
     std::vector<AnsweredFault> faults;
     // For a Hijri date read: «21/11/1410 هـ ، يوافق 15/6/1990 م», and the same for the ear.
     std::string hijriLine;
