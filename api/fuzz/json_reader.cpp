@@ -51,10 +51,12 @@ class Reader {
         if (take("null")) {
             return value;
         }
-        if (take("true") || take("false")) {
-            value.kind = JsonValue::Kind::Boolean;
-            value.boolean = m_text[m_at - 1] == 'e' && m_text[m_at - 2] == 'u';
-            return value;
+        for (const bool truth : {true, false}) {
+            if (take(truth ? "true" : "false")) {
+                value.kind = JsonValue::Kind::Boolean;
+                value.boolean = truth;
+                return value;
+            }
         }
         switch (peek()) {
             case '"':
