@@ -198,24 +198,19 @@ void FittingLabel::tellTextChange(const QString& heardBefore) {
         return;
     }
     const QString heard = heardText();
-    switch (textChangeToTell(heardBefore, heard).value_or(QAccessible::InvalidEvent)) {
-        case QAccessible::TextInserted: {
-            QAccessibleTextInsertEvent inserted(this, 0, heard);
-            QAccessible::updateAccessibility(&inserted);
-            break;
-        }
-        case QAccessible::TextRemoved: {
-            QAccessibleTextRemoveEvent removed(this, 0, heardBefore);
-            QAccessible::updateAccessibility(&removed);
-            break;
-        }
-        case QAccessible::TextUpdated: {
-            QAccessibleTextUpdateEvent replaced(this, 0, heardBefore, heard);
-            QAccessible::updateAccessibility(&replaced);
-            break;
-        }
-        default:
-            break;
+    const std::optional<QAccessible::Event> change = textChangeToTell(heardBefore, heard);
+    if (!change) {
+        return;
+    }
+    if (*change == QAccessible::TextInserted) {
+        QAccessibleTextInsertEvent inserted(this, 0, heard);
+        QAccessible::updateAccessibility(&inserted);
+    } else if (*change == QAccessible::TextRemoved) {
+        QAccessibleTextRemoveEvent removed(this, 0, heardBefore);
+        QAccessible::updateAccessibility(&removed);
+    } else {
+        QAccessibleTextUpdateEvent replaced(this, 0, heardBefore, heard);
+        QAccessible::updateAccessibility(&replaced);
     }
 }
 
