@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "desktop/window/application.h"
 #include "desktop/window/form1.h"
+#include "quiet_window.h"
 
 namespace {
 
@@ -50,14 +50,10 @@ void read(const qelvaran::ui::Form1& form, int reading) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    qelvaran::bench::useOffscreenUnlessAsked();
     QApplication application(argc, argv);
-    qelvaran::ui::prepareApplication(application);
     qelvaran::ui::Form1 form;
-    form.setMessagePresenter([](QWidget*, const QString&) {});
-    form.start();
+    qelvaran::bench::startQuietly(application, form);
     QCoreApplication::processEvents();
 
     int done = 0;

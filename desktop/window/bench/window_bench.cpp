@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "desktop/window/application.h"
 #include "desktop/window/fitting.h"
 #include "desktop/window/form1.h"
+#include "quiet_window.h"
 
 namespace {
 
@@ -56,14 +56,10 @@ void runReadings(benchmark::State& state, Form1& form, bool fittedAhead) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    qelvaran::bench::useOffscreenUnlessAsked();
     QApplication application(argc, argv);
-    qelvaran::ui::prepareApplication(application);
     Form1 form;
-    form.setMessagePresenter([](QWidget*, const QString&) {});
-    form.start();
+    qelvaran::bench::startQuietly(application, form);
 
     benchmark::RegisterBenchmark("BM_ReadingFirstFit", [&form](benchmark::State& state) {
         runReadings(state, form, false);
